@@ -1,0 +1,1 @@
+#include "CubeState.h"
