@@ -15,6 +15,9 @@ public:
     // Returns the solved colour code of a face (9, 13, 11, 12, 14, 10 for faces 0 to 5).
     static Int16 SolvedColour(Int16 face);
 
+    // Returns the inverse of a layer move: m + 8 for 0-7 and 16-19, m - 8 for 8-15 and 24-27.
+    static Int16 InverseMove(Int16 move);
+
     // Returns the colour of a tile (Cube(face, tile)).
     Int16 Cube(Int16 face, Int16 tile) const { return cube_[face][tile]; }
 
@@ -66,6 +69,12 @@ public:
     friend bool operator==(const CubeState&, const CubeState&) = default;
 
 private:
+    // Gives every tile of a face the old colour of tile source[tile].
+    void PermuteFace(Int16 face, const Int16 (&source)[TileCount]);
+
+    // Quarter turn of one layer (0 to 3) of an axis class, with the end face of an outer layer.
+    void ShiftLayer(Int16 axis, Int16 layer, bool forward);
+
     Int16 cube_[FaceCount][TileCount] {};
     Int16 savedCube_[FaceCount][TileCount + 1] {};
 };

@@ -1,0 +1,146 @@
+#include "CubeState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A face as 16 hex digits, tile 0 first: colour codes 9 to 14 read 9, a, b, c, d, e.
+std::string FacePicture(const CubeState& cube, Int16 face)
+{
+    std::string picture;
+    for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+        picture += "0123456789abcdef"[cube.Cube(face, tile) & 15];
+    return picture;
+}
+
+CubeState SolvedCube()
+{
+    CubeState cube;
+    cube.SetSolvedColours();
+    return cube;
+}
+
+struct Step {
+    bool wholeCube;
+    Int16 number;
+};
+
+constexpr Step Move(Int16 number) { return { false, number }; }
+constexpr Step Turn(Int16 number) { return { true, number }; }
+
+struct KnownPosition {
+    const char* name;
+    std::vector<Step> steps;
+    std::string faces[CubeState::FaceCount]; // empty: that face is not pinned down
+};
+
+class KnownPositionTest : public testing::TestWithParam<KnownPosition> {};
+
+TEST_P(KnownPositionTest, FromSolvedCube)
+{
+    const KnownPosition& known = GetParam();
+    CubeState cube = SolvedCube();
+    for (const Step& step : known.steps)
+        step.wholeCube ? cube.ApplyTurn(step.number) : cube.ApplyMove(step.number);
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        if (!known.faces[face].empty()) {
+            EXPECT_EQ(FacePicture(cube, face), known.faces[face]) << "face " << face;
+        }
+    }
+}
+
+const std::string Uniform[] { "9999999999999999", "dddddddddddddddd", "bbbbbbbbbbbbbbbb",
+    "cccccccccccccccc", "eeeeeeeeeeeeeeee", "aaaaaaaaaaaaaaaa" };
+
+INSTANTIATE_TEST_SUITE_P(Moves, KnownPositionTest,
+    testing::Values(
+        KnownPosition { "Move0", { Move(0) },
+            { "cccc999999999999", "9999dddddddddddd", "ddddbbbbbbbbbbbb", "bbbbcccccccccccc", Uniform[4],
+                Uniform[5] } },
+        // These two pin down which way the face grids turn.
+        KnownPosition { "Move4ThenMove0", { Move(4), Move(0) }, { "", "", "", "", "eeeeeeeeeeee9999", "" } },
+        KnownPosition { "Move0ThenMove16", { Move(0), Move(16) }, { "c999c999c999c999", "", "", "", "", "" } },
+        KnownPosition { "Move16", { Move(16) },
+            { Uniform[0], "adddadddadddaddd", Uniform[2], "ccceccceccceccce", "eeeeeeeeeeeedddd",
+                "ccccaaaaaaaaaaaa" } },
+        KnownPosition { "Turn0", { Turn(0) }, { Uniform[3], Uniform[0], Uniform[1], Uniform[2], Uniform[4], Uniform[5] } },
+        KnownPosition { "Turn1", { Turn(1) }, { Uniform[5], Uniform[1], Uniform[4], Uniform[3], Uniform[0], Uniform[2] } }),
+    [](const testing::TestParamInfo<KnownPosition>& info) { return std::string(info.param.name); });
+
+TEST(CubeStateTest, SolvedColoursFillRowZeroAndEveryTile)
+{
+    const CubeState cube = SolvedCube();
+    const Int16 expected[] { 9, 13, 11, 12, 14, 10 };
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        EXPECT_EQ(cube.SavedCube(face, 0), expected[face]);
+        EXPECT_EQ(CubeState::SolvedColour(face), expected[face]);
+        EXPECT_EQ(FacePicture(cube, face), Uniform[face]);
+    }
+    EXPECT_TRUE(cube.IsSolved());
+}
+
+TEST(CubeStateTest, SolvedTestAsksOnlyForUniformFaces)
+{
+    CubeState turned = SolvedCube();
+    turned.ApplyTurn(0);
+    EXPECT_TRUE(turned.IsSolved()) << "uniform faces away from home still count";
+
+    // The very last tile checked must be able to spoil it.
+    CubeState lastTileOff = SolvedCube();
+    lastTileOff.SetCube(5, 15, 9);
+    EXPECT_FALSE(lastTileOff.IsSolved());
+
+    CubeState firstTileOff = SolvedCube();
+    firstTileOff.SetCube(0, 0, 13);
+    EXPECT_FALSE(firstTileOff.IsSolved());
+}
+
+TEST(CubeStateTest, SnapshotRoundTripsAndSolvedColoursLeaveIt)
+{
+    CubeState cube = SolvedCube();
+    cube.ApplyMove(5);
+    cube.ApplyMove(17);
+    const CubeState scrambled = cube;
+    cube.TakeSnapshot();
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+            EXPECT_EQ(cube.SavedCube(face, tile + 1), scrambled.Cube(face, tile));
+
+    cube.SetSolvedColours();
+    EXPECT_TRUE(cube.IsSolved());
+    cube.RestoreSnapshot();
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
+        EXPECT_EQ(FacePicture(cube, face), FacePicture(scrambled, face)) << "face " << face;
+}
+
+TEST(CubeStateTest, NumbersOutsideTheRangesChangeNothing)
+{
+    for (const Int16 number : { Int16 { -1 }, Int16 { 20 }, Int16 { 23 }, Int16 { 28 }, Int16 { 32767 } }) {
+        CubeState cube = SolvedCube();
+        cube.ApplyMove(0);
+        const CubeState before = cube;
+        cube.ApplyMove(number);
+        cube.TurnLayer(number);
+        cube.ApplyTurn(number);
+        EXPECT_EQ(cube, before) << "number " << number;
+    }
+    CubeState cube = SolvedCube();
+    cube.ApplyMove(0);
+    const CubeState before = cube;
+    cube.TurnLayer(16);
+    cube.ApplyTurn(6);
+    EXPECT_EQ(cube, before);
+}
+
+TEST(CubeStateTest, InverseMoveTable)
+{
+    const Int16 moves[] { 0, 7, 8, 15, 16, 19, 24, 27 };
+    const Int16 inverses[] { 8, 15, 0, 7, 24, 27, 16, 19 };
+    for (std::size_t i = 0; i < std::size(moves); ++i)
+        EXPECT_EQ(CubeState::InverseMove(moves[i]), inverses[i]) << "move " << moves[i];
+}
+
+} // namespace
