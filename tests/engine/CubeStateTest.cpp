@@ -37,6 +37,8 @@ struct KnownPosition {
     std::string faces[CubeState::FaceCount]; // empty: that face is not pinned down
 };
 
+void PrintTo(const KnownPosition& known, std::ostream* out) { *out << known.name; }
+
 class KnownPositionTest : public testing::TestWithParam<KnownPosition> {};
 
 TEST_P(KnownPositionTest, FromSolvedCube)
