@@ -22,7 +22,11 @@ public:
     // Appends a raw value.
     void PushValue(float value) { values_.push_back(value); }
 
-    void Reseed() override { ++reseeds_; }
+    void Reseed() override
+    {
+        ++reseeds_;
+        consumedAtLastReseed_ = next_;
+    }
 
     float Next() override
     {
@@ -37,9 +41,13 @@ public:
     int Reseeds() const { return reseeds_; }
     int Overruns() const { return overruns_; }
 
+    // How many values had been taken when Reseed was last called (0 if never).
+    std::size_t ConsumedAtLastReseed() const { return consumedAtLastReseed_; }
+
 private:
     std::vector<float> values_;
     std::size_t next_ = 0;
     int reseeds_ = 0;
     int overruns_ = 0;
+    std::size_t consumedAtLastReseed_ = 0;
 };
