@@ -36,7 +36,7 @@ echo "lint: cppcheck"
 # cppcheck names files relative to the working directory; the build tree holds only generated sources.
 cd "$root"
 cppcheck --project="$db" -i"$build" -j "$jobs" --quiet --error-exitcode=1 --inline-suppr \
-  --enable=warning,style,performance,portability --library=qt --std=c++20 \
+  --enable=warning,style,performance,portability --library=qt --library=googletest --std=c++20 \
   --suppress=missingIncludeSystem --suppress="*:/usr/*" || status=1
 
 if [ $status -ne 0 ]; then
