@@ -1,18 +1,21 @@
 #include "CubeState.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
 constexpr Int16 LayerCount = 4;
 constexpr Int16 RingLength = 4;
 
-// Source tile of each tile for a face quarter turn. TurnFace: new(r, c) = old(c, 3 - r).
-constexpr Int16 TurnFaceSource[CubeState::TileCount] { 3, 7, 11, 15, 2, 6, 10, 14, 1, 5, 9, 13, 0, 4, 8, 12 };
-// TurnFaceBack: new(r, c) = old(3 - c, r).
-constexpr Int16 TurnFaceBackSource[CubeState::TileCount] { 12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3 };
+using FaceOrder = std::array<Int16, CubeState::TileCount>;
 
-constexpr Int16 SolvedColours[CubeState::FaceCount] { 9, 13, 11, 12, 14, 10 };
+// Source tile of each tile for a face quarter turn. TurnFace: new(r, c) = old(c, 3 - r).
+constexpr FaceOrder TurnFaceSource { 3, 7, 11, 15, 2, 6, 10, 14, 1, 5, 9, 13, 0, 4, 8, 12 };
+// TurnFaceBack: new(r, c) = old(3 - c, r).
+constexpr FaceOrder TurnFaceBackSource { 12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3 };
+
+constexpr std::array<Int16, CubeState::FaceCount> SolvedColours { 9, 13, 11, 12, 14, 10 };
 
 // One face of a layer ring: tile i (0 to 3) of layer n lies at first + n * layerStep + i * tileStep.
 // The steps carry each face's orientation, so a layer reaches face 2 (or 3) upside down and mirrored.
@@ -26,7 +29,7 @@ struct RingStop {
 // A class of parallel layers: the ring its layers travel, in the order a forward move carries them
 // (move 0, 4 or 16: stop k goes onto stop k + 1), and the faces at the two outer ends.
 struct AxisRing {
-    RingStop stops[RingLength];
+    std::array<RingStop, RingLength> stops;
     Int16 firstLayerFace; // turned by TurnFace on a forward move of layer 0
     Int16 lastLayerFace;  // turned by TurnFaceBack on a forward move of layer 3
 };
@@ -34,34 +37,39 @@ struct AxisRing {
 // Indexes AxisRings.
 enum Axis : Int16 { Rows = 0, LeftColumns = 1, RightColumns = 2 };
 
-constexpr AxisRing AxisRings[] {
+constexpr std::array<AxisRing, 3> AxisRings { {
     // Row moves: row r of faces 0 -> 1 -> 2 -> 3; the top and bottom faces end the belt.
-    { { { 0, 0, 4, 1 }, { 1, 0, 4, 1 }, { 2, 0, 4, 1 }, { 3, 0, 4, 1 } }, 4, 5 },
+    { { { { 0, 0, 4, 1 }, { 1, 0, 4, 1 }, { 2, 0, 4, 1 }, { 3, 0, 4, 1 } } }, 4, 5 },
     // Left-face column moves: column c of faces 0 and 4, upside down on face 2, column c of face 5.
-    { { { 0, 0, 1, 4 }, { 4, 0, 1, 4 }, { 2, 15, -1, -4 }, { 5, 0, 1, 4 } }, 3, 1 },
+    { { { { 0, 0, 1, 4 }, { 4, 0, 1, 4 }, { 2, 15, -1, -4 }, { 5, 0, 1, 4 } } }, 3, 1 },
     // Right-face column moves: column c of face 1, row 3 - c of face 4, column 3 - c of face 3 upside
     // down, row c of face 5 read right to left.
-    { { { 1, 0, 1, 4 }, { 4, 12, -4, 1 }, { 3, 15, -1, -4 }, { 5, 3, 4, -1 } }, 0, 2 },
-};
+    { { { { 1, 0, 1, 4 }, { 4, 12, -4, 1 }, { 3, 15, -1, -4 }, { 5, 3, 4, -1 } } }, 0, 2 },
+} };
 
 struct LayerRing {
-    Int16 face[RingLength];
-    Int16 tile[RingLength][RingLength];
+    std::array<Int16, RingLength> face;
+    std::array<std::array<Int16, RingLength>, RingLength> tile;
 };
 
+using AxisLayers = std::array<LayerRing, LayerCount>;
+
 // Expanded at compile time so that every move class runs the same straight copy loop.
-constexpr auto BuildLayerRings()
+constexpr std::array<AxisLayers, AxisRings.size()> BuildLayerRings()
 {
-    std::array<std::array<LayerRing, LayerCount>, std::size(AxisRings)> rings {};
-    for (std::size_t axis = 0; axis < std::size(AxisRings); ++axis)
-        for (Int16 layer = 0; layer < LayerCount; ++layer)
+    std::array<AxisLayers, AxisRings.size()> rings {};
+    for (std::size_t axis = 0; axis < AxisRings.size(); ++axis) {
+        for (Int16 layer = 0; layer < LayerCount; ++layer) {
             for (Int16 stop = 0; stop < RingLength; ++stop) {
                 const RingStop& from = AxisRings[axis].stops[stop];
                 rings[axis][layer].face[stop] = from.face;
-                for (Int16 i = 0; i < RingLength; ++i)
+                for (Int16 i = 0; i < RingLength; ++i) {
                     rings[axis][layer].tile[stop][i]
                         = static_cast<Int16>(from.first + layer * from.layerStep + i * from.tileStep);
+                }
             }
+        }
+    }
     return rings;
 }
 
@@ -84,41 +92,46 @@ void CubeState::SetSolvedColours()
 {
     for (Int16 face = 0; face < FaceCount; ++face) {
         savedCube_[face][0] = SolvedColours[face];
-        for (Int16 tile = 0; tile < TileCount; ++tile)
-            cube_[face][tile] = savedCube_[face][0];
+        cube_[face].fill(savedCube_[face][0]);
     }
 }
 
 void CubeState::TakeSnapshot()
 {
-    for (Int16 face = 0; face < FaceCount; ++face)
-        for (Int16 tile = 0; tile < TileCount; ++tile)
+    for (Int16 face = 0; face < FaceCount; ++face) {
+        for (Int16 tile = 0; tile < TileCount; ++tile) {
             savedCube_[face][tile + 1] = cube_[face][tile];
+        }
+    }
 }
 
 void CubeState::RestoreSnapshot()
 {
-    for (Int16 face = 0; face < FaceCount; ++face)
-        for (Int16 tile = 0; tile < TileCount; ++tile)
+    for (Int16 face = 0; face < FaceCount; ++face) {
+        for (Int16 tile = 0; tile < TileCount; ++tile) {
             cube_[face][tile] = savedCube_[face][tile + 1];
+        }
+    }
 }
 
 bool CubeState::IsSolved() const
 {
-    for (Int16 face = 0; face < FaceCount; ++face)
-        for (Int16 tile = 1; tile < TileCount; ++tile)
-            if (cube_[face][tile] != cube_[face][0])
+    for (const auto& face : cube_) {
+        for (Int16 tile = 1; tile < TileCount; ++tile) {
+            if (face[tile] != face[0]) {
                 return false;
+            }
+        }
+    }
     return true;
 }
 
-void CubeState::PermuteFace(Int16 face, const Int16 (&source)[TileCount])
+void CubeState::PermuteFace(Int16 face, const std::array<Int16, TileCount>& source)
 {
-    Int16 old[TileCount];
-    for (Int16 tile = 0; tile < TileCount; ++tile)
-        old[tile] = cube_[face][tile];
-    for (Int16 tile = 0; tile < TileCount; ++tile)
+    const std::array<Int16, TileCount> old = cube_[face];
+    for (Int16 tile = 0; tile < TileCount; ++tile) {
         cube_[face][tile] = old[source[tile]];
+    }
 }
 
 void CubeState::TurnFace(Int16 face)
@@ -138,66 +151,76 @@ void CubeState::ShiftLayer(Int16 axis, Int16 layer, bool forward)
 
     // Stop 0 goes to the scratch row first; then each stop is filled from the one that moves onto it,
     // walking the ring backwards from stop 0, and the scratch row lands on the last stop filled.
-    Int16 scratch[RingLength];
-    for (Int16 i = 0; i < RingLength; ++i)
+    std::array<Int16, RingLength> scratch {};
+    for (Int16 i = 0; i < RingLength; ++i) {
         scratch[i] = at(0, i);
+    }
     const Int16 step = forward ? RingLength - 1 : 1;
     Int16 to = 0;
     for (Int16 n = 1; n < RingLength; ++n) {
-        const Int16 from = static_cast<Int16>((to + step) % RingLength);
-        for (Int16 i = 0; i < RingLength; ++i)
+        const auto from = static_cast<Int16>((to + step) % RingLength);
+        for (Int16 i = 0; i < RingLength; ++i) {
             at(to, i) = at(from, i);
+        }
         to = from;
     }
-    for (Int16 i = 0; i < RingLength; ++i)
+    for (Int16 i = 0; i < RingLength; ++i) {
         at(to, i) = scratch[i];
+    }
 
     // An outer layer carries the whole face at its end with it.
-    if (layer == 0)
-        forward ? TurnFace(AxisRings[axis].firstLayerFace) : TurnFaceBack(AxisRings[axis].firstLayerFace);
-    else if (layer == LayerCount - 1)
-        forward ? TurnFaceBack(AxisRings[axis].lastLayerFace) : TurnFace(AxisRings[axis].lastLayerFace);
+    const AxisRing& ends = AxisRings[axis];
+    if (layer == 0) {
+        forward ? TurnFace(ends.firstLayerFace) : TurnFaceBack(ends.firstLayerFace);
+    } else if (layer == LayerCount - 1) {
+        forward ? TurnFaceBack(ends.lastLayerFace) : TurnFace(ends.lastLayerFace);
+    }
 }
 
 // Move numbers encode their layer in bits 0-1 and their direction in bit 3 (0-7 and 16-19 forward);
 // bit 2 tells row moves (0-3, 8-11) from left-face column moves (4-7, 12-15).
 void CubeState::TurnLayer(Int16 move)
 {
-    if (move < 0 || move > 15)
+    if (move < 0 || move > 15) {
         return;
+    }
     ShiftLayer((move & 4) != 0 ? LeftColumns : Rows, static_cast<Int16>(move & 3), (move & 8) == 0);
 }
 
 void CubeState::ApplyMove(Int16 move)
 {
-    if (move >= 0 && move <= 15)
+    if (move >= 0 && move <= 15) {
         TurnLayer(move);
-    else if ((move >= 16 && move <= 19) || (move >= 24 && move <= 27))
+    } else if ((move >= 16 && move <= 19) || (move >= 24 && move <= 27)) {
         ShiftLayer(RightColumns, static_cast<Int16>(move & 3), (move & 8) == 0);
+    }
+}
+
+void CubeState::TurnLayers(Int16 firstMove)
+{
+    for (Int16 layer = 0; layer < LayerCount; ++layer) {
+        TurnLayer(static_cast<Int16>(firstMove + layer));
+    }
 }
 
 void CubeState::SpinRowsRight()
 {
-    for (Int16 move = 0; move <= 3; ++move)
-        TurnLayer(move);
+    TurnLayers(0);
 }
 
 void CubeState::SpinRowsLeft()
 {
-    for (Int16 move = 8; move <= 11; ++move)
-        TurnLayer(move);
+    TurnLayers(8);
 }
 
 void CubeState::TipColumnsUp()
 {
-    for (Int16 move = 4; move <= 7; ++move)
-        TurnLayer(move);
+    TurnLayers(4);
 }
 
 void CubeState::TipColumnsDown()
 {
-    for (Int16 move = 12; move <= 15; ++move)
-        TurnLayer(move);
+    TurnLayers(12);
 }
 
 void CubeState::ApplyTurn(Int16 turn)
@@ -209,12 +232,14 @@ void CubeState::ApplyTurn(Int16 turn)
     case 3: TipColumnsDown(); break;
     // Turns 4 and 5 are the four right-face layers together, done directly rather than as three spins.
     case 4:
-        for (Int16 move = 24; move <= 27; ++move)
-            ApplyMove(move);
+        for (Int16 layer = 0; layer < LayerCount; ++layer) {
+            ShiftLayer(RightColumns, layer, false);
+        }
         break;
     case 5:
-        for (Int16 move = 16; move <= 19; ++move)
-            ApplyMove(move);
+        for (Int16 layer = 0; layer < LayerCount; ++layer) {
+            ShiftLayer(RightColumns, layer, true);
+        }
         break;
     default: break;
     }

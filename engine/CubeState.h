@@ -2,6 +2,8 @@
 
 #include "Int16.h"
 
+#include <array>
+
 // The 96 tile colours of the 4x4x4 cube, the solved colour of each face and the
 // snapshot of the last scrambled position. Pure data and permutations: never draws.
 //
@@ -70,11 +72,14 @@ public:
 
 private:
     // Gives every tile of a face the old colour of tile source[tile].
-    void PermuteFace(Int16 face, const Int16 (&source)[TileCount]);
+    void PermuteFace(Int16 face, const std::array<Int16, TileCount>& source);
 
     // Quarter turn of one layer (0 to 3) of an axis class, with the end face of an outer layer.
     void ShiftLayer(Int16 axis, Int16 layer, bool forward);
 
-    Int16 cube_[FaceCount][TileCount] {};
-    Int16 savedCube_[FaceCount][TileCount + 1] {};
+    // TurnLayer for the four layers from firstMove on, in ascending order.
+    void TurnLayers(Int16 firstMove);
+
+    std::array<std::array<Int16, TileCount>, FaceCount> cube_ {};
+    std::array<std::array<Int16, TileCount + 1>, FaceCount> savedCube_ {};
 };

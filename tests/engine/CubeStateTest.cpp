@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -11,8 +13,9 @@ namespace {
 std::string FacePicture(const CubeState& cube, Int16 face)
 {
     std::string picture;
-    for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+    for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
         picture += "0123456789abcdef"[cube.Cube(face, tile) & 15];
+    }
     return picture;
 }
 
@@ -34,7 +37,7 @@ constexpr Step Turn(Int16 number) { return { true, number }; }
 struct KnownPosition {
     const char* name;
     std::vector<Step> steps;
-    std::string faces[CubeState::FaceCount]; // empty: that face is not pinned down
+    std::array<std::string, CubeState::FaceCount> faces; // empty: that face is not pinned down
 };
 
 void PrintTo(const KnownPosition& known, std::ostream* out) { *out << known.name; }
@@ -45,8 +48,9 @@ TEST_P(KnownPositionTest, FromSolvedCube)
 {
     const KnownPosition& known = GetParam();
     CubeState cube = SolvedCube();
-    for (const Step& step : known.steps)
+    for (const Step& step : known.steps) {
         step.wholeCube ? cube.ApplyTurn(step.number) : cube.ApplyMove(step.number);
+    }
     for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
         if (!known.faces[face].empty()) {
             EXPECT_EQ(FacePicture(cube, face), known.faces[face]) << "face " << face;
@@ -54,7 +58,7 @@ TEST_P(KnownPositionTest, FromSolvedCube)
     }
 }
 
-const std::string Uniform[] { "9999999999999999", "dddddddddddddddd", "bbbbbbbbbbbbbbbb",
+const std::array<std::string, CubeState::FaceCount> Uniform { "9999999999999999", "dddddddddddddddd", "bbbbbbbbbbbbbbbb",
     "cccccccccccccccc", "eeeeeeeeeeeeeeee", "aaaaaaaaaaaaaaaa" };
 
 INSTANTIATE_TEST_SUITE_P(Moves, KnownPositionTest,
@@ -75,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, KnownPositionTest,
 TEST(CubeStateTest, SolvedColoursFillRowZeroAndEveryTile)
 {
     const CubeState cube = SolvedCube();
-    const Int16 expected[] { 9, 13, 11, 12, 14, 10 };
+    const std::array<Int16, CubeState::FaceCount> expected { 9, 13, 11, 12, 14, 10 };
     for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
         EXPECT_EQ(cube.SavedCube(face, 0), expected[face]);
         EXPECT_EQ(CubeState::SolvedColour(face), expected[face]);
@@ -107,15 +111,18 @@ TEST(CubeStateTest, SnapshotRoundTripsAndSolvedColoursLeaveIt)
     cube.ApplyMove(17);
     const CubeState scrambled = cube;
     cube.TakeSnapshot();
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             EXPECT_EQ(cube.SavedCube(face, tile + 1), scrambled.Cube(face, tile));
+        }
+    }
 
     cube.SetSolvedColours();
     EXPECT_TRUE(cube.IsSolved());
     cube.RestoreSnapshot();
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
         EXPECT_EQ(FacePicture(cube, face), FacePicture(scrambled, face)) << "face " << face;
+    }
 }
 
 TEST(CubeStateTest, NumbersOutsideTheRangesChangeNothing)
@@ -139,10 +146,11 @@ TEST(CubeStateTest, NumbersOutsideTheRangesChangeNothing)
 
 TEST(CubeStateTest, InverseMoveTable)
 {
-    const Int16 moves[] { 0, 7, 8, 15, 16, 19, 24, 27 };
-    const Int16 inverses[] { 8, 15, 0, 7, 24, 27, 16, 19 };
-    for (std::size_t i = 0; i < std::size(moves); ++i)
-        EXPECT_EQ(CubeState::InverseMove(moves[i]), inverses[i]) << "move " << moves[i];
+    const std::vector<std::pair<Int16, Int16>> moveAndInverse { { 0, 8 }, { 7, 15 }, { 8, 0 }, { 15, 7 },
+        { 16, 24 }, { 19, 27 }, { 24, 16 }, { 27, 19 } };
+    for (const auto& [move, inverse] : moveAndInverse) {
+        EXPECT_EQ(CubeState::InverseMove(move), inverse) << "move " << move;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,14 +18,14 @@ constexpr Vec X { 1, 0, 0 };
 constexpr Vec Y { 0, 1, 0 };
 constexpr Vec Z { 0, 0, 1 };
 
-Vec operator+(Vec a, Vec b) { return { a[0] + b[0], a[1] + b[1], a[2] + b[2] }; }
-Vec operator-(Vec a, Vec b) { return { a[0] - b[0], a[1] - b[1], a[2] - b[2] }; }
-Vec operator*(int k, Vec a) { return { k * a[0], k * a[1], k * a[2] }; }
-int Dot(Vec a, Vec b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec Cross(Vec a, Vec b) { return { a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0] }; }
+Vec operator+(const Vec& a, const Vec& b) { return { a[0] + b[0], a[1] + b[1], a[2] + b[2] }; }
+Vec operator-(const Vec& a, const Vec& b) { return { a[0] - b[0], a[1] - b[1], a[2] - b[2] }; }
+Vec operator*(int k, const Vec& a) { return { k * a[0], k * a[1], k * a[2] }; }
+int Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec Cross(const Vec& a, const Vec& b) { return { a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0] }; }
 
 // A quarter turn about a unit axis, counter-clockwise when the axis points at the viewer.
-Vec QuarterTurn(Vec axis, Vec v) { return Dot(axis, v) * axis + Cross(axis, v); }
+Vec QuarterTurn(const Vec& axis, const Vec& v) { return Dot(axis, v) * axis + Cross(axis, v); }
 
 // How a face lies: outward normal, and the directions of "right" and "up" as seen from outside.
 struct FaceFrame {
@@ -36,14 +37,14 @@ struct FaceFrame {
 // z points up. Face 0 faces -y; standing outside a side face, the next one of the ring lies to the
 // right, so the ring 0, 1, 2, 3 runs -y, +x, +y, -x. The top face is seen with face 0 at the bottom
 // and face 3 on the left; the bottom face with face 0 at the top and face 3 on the left.
-const FaceFrame Frames[CubeState::FaceCount] {
+const std::array<FaceFrame, CubeState::FaceCount> Frames { {
     { -1 * Y, X, Z },
     { X, Y, Z },
     { Y, -1 * X, Z },
     { -1 * X, -1 * Y, Z },
     { Z, X, Y },
     { -1 * Z, X, -1 * Y },
-};
+} };
 
 // Stickers in doubled coordinates: cubie centres at -3, -1, 1, 3 on each axis, stickers at +-4.
 Vec StickerPoint(int face, int tile)
@@ -60,9 +61,11 @@ const std::map<Vec, std::pair<int, int>>& StickerAt()
 {
     static const std::map<Vec, std::pair<int, int>> stickers = [] {
         std::map<Vec, std::pair<int, int>> all;
-        for (int face = 0; face < CubeState::FaceCount; ++face)
-            for (int tile = 0; tile < CubeState::TileCount; ++tile)
+        for (int face = 0; face < CubeState::FaceCount; ++face) {
+            for (int tile = 0; tile < CubeState::TileCount; ++tile) {
                 all[StickerPoint(face, tile)] = { face, tile };
+            }
+        }
         return all;
     }();
     return stickers;
@@ -72,9 +75,11 @@ const std::map<Vec, std::pair<int, int>>& StickerAt()
 CubeState NumberedCube()
 {
     CubeState cube;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             cube.SetCube(face, tile, static_cast<Int16>(face * 16 + tile));
+        }
+    }
     return cube;
 }
 
@@ -83,28 +88,34 @@ template <typename LayerTest>
 CubeState PhysicalTurn(const CubeState& before, Vec axis, LayerTest inLayer)
 {
     CubeState after = before;
-    for (int face = 0; face < CubeState::FaceCount; ++face)
+    for (int face = 0; face < CubeState::FaceCount; ++face) {
         for (int tile = 0; tile < CubeState::TileCount; ++tile) {
-            if (!inLayer(CubieOf(face, tile)))
+            if (!inLayer(CubieOf(face, tile))) {
                 continue;
+            }
             const auto found = StickerAt().find(QuarterTurn(axis, StickerPoint(face, tile)));
             EXPECT_NE(found, StickerAt().end()) << "the model maps a sticker off the cube";
-            if (found == StickerAt().end())
+            if (found == StickerAt().end()) {
                 return after;
+            }
             const auto [toFace, toTile] = found->second;
             after.SetCube(static_cast<Int16>(toFace), static_cast<Int16>(toTile),
                 before.Cube(static_cast<Int16>(face), static_cast<Int16>(tile)));
         }
+    }
     return after;
 }
 
 std::string Differences(const CubeState& actual, const CubeState& expected)
 {
     std::string out;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
-            if (actual.Cube(face, tile) != expected.Cube(face, tile))
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
+            if (actual.Cube(face, tile) != expected.Cube(face, tile)) {
                 out += " (" + std::to_string(face) + "," + std::to_string(tile) + ")";
+            }
+        }
+    }
     return out.empty() ? "none" : out;
 }
 
@@ -120,20 +131,20 @@ struct MoveClass {
 // right face's row onto the left, move 4 carries a column of face 0 up onto the top, move 12 brings
 // the top's column down onto face 0, move 16 carries a column of face 1 up onto the top, move 24
 // brings the top's row down onto face 1.
-constexpr MoveClass MoveClasses[] {
+constexpr std::array<MoveClass, 6> MoveClasses { {
     { 0, 4, 0, 1 },
     { 8, 4, 1, 0 },
     { 4, 3, 0, 4 },
     { 12, 3, 4, 0 },
     { 16, 0, 1, 4 },
     { 24, 0, 4, 1 },
-};
+} };
 
 TEST(GeometryTest, EveryLayerMoveIsAPhysicalQuarterTurn)
 {
-    for (const MoveClass& moveClass : MoveClasses)
+    for (const MoveClass& moveClass : MoveClasses) {
         for (int layer = 0; layer < 4; ++layer) {
-            const Int16 move = static_cast<Int16>(moveClass.firstMove + layer);
+            const auto move = static_cast<Int16>(moveClass.firstMove + layer);
             const Vec axis = Cross(Frames[moveClass.carriesFace].normal, Frames[moveClass.ontoFace].normal);
             const Vec from = Frames[moveClass.countedFrom].normal;
             const CubeState before = NumberedCube();
@@ -143,17 +154,17 @@ TEST(GeometryTest, EveryLayerMoveIsAPhysicalQuarterTurn)
             actual.ApplyMove(move);
             EXPECT_EQ(actual, expected) << "move " << move << " differs at" << Differences(actual, expected);
         }
+    }
 }
 
 TEST(GeometryTest, EveryWholeCubeTurnIsAPhysicalQuarterTurn)
 {
     // Turn k carries face from[k] onto face onto[k]: left to right, left up to top, right to left,
     // top down to left, top down to right, right up to top.
-    const int from[] { 0, 0, 1, 4, 4, 1 };
-    const int onto[] { 1, 4, 0, 0, 1, 4 };
+    const std::array<std::pair<int, int>, 6> fromOnto { { { 0, 1 }, { 0, 4 }, { 1, 0 }, { 4, 0 }, { 4, 1 }, { 1, 4 } } };
     for (Int16 turn = 0; turn < 6; ++turn) {
         const CubeState before = NumberedCube();
-        const CubeState expected = PhysicalTurn(before, Cross(Frames[from[turn]].normal, Frames[onto[turn]].normal),
+        const CubeState expected = PhysicalTurn(before, Cross(Frames[fromOnto[turn].first].normal, Frames[fromOnto[turn].second].normal),
             [](Vec) { return true; });
         CubeState actual = before;
         actual.ApplyTurn(turn);
@@ -194,7 +205,7 @@ struct Edge {
 
 TEST(GeometryTest, EdgeTableTilesMeetAcrossTheirEdge)
 {
-    const Edge edges[] {
+    const std::vector<Edge> edges {
         { 0, 4, { { { 0, 12 }, { 1, 13 }, { 2, 14 }, { 3, 15 } } } },
         { 0, 5, { { { 12, 0 }, { 13, 1 }, { 14, 2 }, { 15, 3 } } } },
         { 0, 3, { { { 0, 3 }, { 4, 7 }, { 8, 11 }, { 12, 15 } } } },
@@ -208,10 +219,12 @@ TEST(GeometryTest, EdgeTableTilesMeetAcrossTheirEdge)
         { 3, 4, { { { 0, 0 }, { 1, 4 }, { 2, 8 }, { 3, 12 } } } },
         { 3, 5, { { { 12, 12 }, { 13, 8 }, { 14, 4 }, { 15, 0 } } } },
     };
-    for (const Edge& edge : edges)
-        for (const auto& [first, second] : edge.tiles)
+    for (const Edge& edge : edges) {
+        for (const auto& [first, second] : edge.tiles) {
             EXPECT_EQ(CubieOf(edge.firstFace, first), CubieOf(edge.secondFace, second))
                 << "face " << edge.firstFace << " tile " << first << " ~ face " << edge.secondFace << " tile " << second;
+        }
+    }
 
     // The top end of the front edge, where the window's three faces meet.
     EXPECT_EQ(CubieOf(4, 15), CubieOf(0, 3));

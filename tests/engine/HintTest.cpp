@@ -21,19 +21,24 @@ CubeState OnPath(const ScrambleScript& script, const std::vector<Int16>& log, in
 {
     CubeState cube;
     cube.SetSolvedColours();
-    for (const int turn : script.turns)
+    for (const int turn : script.turns) {
         cube.ApplyTurn(static_cast<Int16>(turn));
-    for (int i = 0; i < moveCount; ++i)
+    }
+    for (int i = 0; i < moveCount; ++i) {
         cube.ApplyMove(log[static_cast<std::size_t>(i)]);
+    }
     return cube;
 }
 
 bool SameTiles(const CubeState& a, const CubeState& b)
 {
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
-            if (a.Cube(face, tile) != b.Cube(face, tile))
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
+            if (a.Cube(face, tile) != b.Cube(face, tile)) {
                 return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -116,8 +121,9 @@ class HintTransitionTest : public HintFixture, public testing::WithParamInterfac
 TEST_P(HintTransitionTest, LeadsToTheExpectedState)
 {
     const Transition& transition = GetParam();
-    for (const Action& action : transition.before)
+    for (const Action& action : transition.before) {
         Perform(action);
+    }
     const CubeState before = puzzle_.State();
     const std::optional<bool> youWonBefore = view_.YouWonVisible();
     view_.ClearCalls();
@@ -190,7 +196,7 @@ TEST_F(HintFixture, CommandsTellTheViewInOrder)
         std::vector<Call> calls;
     };
     // Player moves switch hints off before they move; the last hint shows the win before it disables.
-    const Expected steps[] {
+    const std::vector<Expected> steps {
         { Flip(5), { Call::DisableSolve, Call::RedrawCube, Call::HideYouWon } },
         { Turn(3), { Call::DisableSolve, Call::RedrawCube } },
         { StartOver, { Call::HideYouWon, Call::RedrawCube, Call::EnableSolve } },
@@ -210,7 +216,7 @@ TEST(HintTest, HintsSolveEveryScrambleOnePressPerMove)
     const auto seed = 20240607U;
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 generator(seed);
-    for (Int16 count = Puzzle::MinRotationCount; count <= Puzzle::MaxRotationCount; ++count)
+    for (Int16 count = Puzzle::MinRotationCount; count <= Puzzle::MaxRotationCount; ++count) {
         for (int round = 0; round < 20; ++round) {
             SCOPED_TRACE("rotation count " + std::to_string(count) + ", round " + std::to_string(round));
             ScriptedRandomSource random;
@@ -220,8 +226,9 @@ TEST(HintTest, HintsSolveEveryScrambleOnePressPerMove)
             ScrambleScript script { { static_cast<int>(generator() % 4), static_cast<int>(generator() % 4),
                                         static_cast<int>(generator() % 4) },
                 static_cast<int>(generator() % 24), {} };
-            for (Int16 i = 0; i < count; ++i)
+            for (Int16 i = 0; i < count; ++i) {
                 script.moveIndices.push_back(static_cast<int>(generator() % 16));
+            }
             script.PushTo(random);
             puzzle.NewGame();
 
@@ -242,6 +249,7 @@ TEST(HintTest, HintsSolveEveryScrambleOnePressPerMove)
             EXPECT_FALSE(SameTiles(puzzle.State(), home)) << "solved in the reset layout";
             ASSERT_FALSE(testing::Test::HasFailure());
         }
+    }
 }
 
 TEST(HintTest, CommandsBeforeTheFirstGameAreHarmless)

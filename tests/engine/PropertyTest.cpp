@@ -4,21 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr Int16 AllMoves[] { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 };
+constexpr std::array<Int16, 24> AllMoves { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 };
 constexpr int WalkLength = 2000;
 
 CubeState NumberedCube()
 {
     CubeState cube;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             cube.SetCube(face, tile, static_cast<Int16>(face * 16 + tile));
+        }
+    }
     return cube;
 }
 
@@ -45,10 +50,11 @@ void Walk(CubeState cube, Check check)
     for (int step = 0; step < WalkLength && !testing::Test::HasFailure(); ++step) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
         const int choice = pick(generator);
-        if (choice < static_cast<int>(std::size(AllMoves)))
+        if (choice < static_cast<int>(std::size(AllMoves))) {
             cube.ApplyMove(AllMoves[choice]);
-        else
+        } else {
             cube.ApplyTurn(static_cast<Int16>(choice - static_cast<int>(std::size(AllMoves))));
+        }
         check(cube);
     }
 }
@@ -71,14 +77,16 @@ TEST(PropertyTest, EveryMoveAndTurnHasOrderFour)
     Walk(NumberedCube(), [](const CubeState& position) {
         for (const Int16 move : AllMoves) {
             CubeState cube = position;
-            for (int n = 0; n < 4; ++n)
+            for (int n = 0; n < 4; ++n) {
                 cube.ApplyMove(move);
+            }
             EXPECT_EQ(cube, position) << "move " << move;
         }
         for (Int16 turn = 0; turn < 6; ++turn) {
             CubeState cube = position;
-            for (int n = 0; n < 4; ++n)
+            for (int n = 0; n < 4; ++n) {
                 cube.ApplyTurn(turn);
+            }
             EXPECT_EQ(cube, position) << "turn " << turn;
         }
     });
@@ -86,13 +94,13 @@ TEST(PropertyTest, EveryMoveAndTurnHasOrderFour)
 
 TEST(PropertyTest, OppositeWholeCubeTurnsCancel)
 {
-    const Int16 pairs[][2] { { 0, 2 }, { 2, 0 }, { 1, 3 }, { 3, 1 }, { 4, 5 }, { 5, 4 } };
+    const std::vector<std::pair<Int16, Int16>> pairs { { 0, 2 }, { 2, 0 }, { 1, 3 }, { 3, 1 }, { 4, 5 }, { 5, 4 } };
     Walk(NumberedCube(), [&](const CubeState& position) {
-        for (const auto& pair : pairs) {
+        for (const auto& [first, second] : pairs) {
             CubeState cube = position;
-            cube.ApplyTurn(pair[0]);
-            cube.ApplyTurn(pair[1]);
-            EXPECT_EQ(cube, position) << "turns " << pair[0] << " then " << pair[1];
+            cube.ApplyTurn(first);
+            cube.ApplyTurn(second);
+            EXPECT_EQ(cube, position) << "turns " << first << " then " << second;
         }
     });
 }
@@ -132,12 +140,15 @@ TEST(PropertyTest, RightFaceMovesMatchTheirCompositionThroughTheLeftFace)
 TEST(PropertyTest, EachSolvedColourStaysOnSixteenTiles)
 {
     Walk(SolvedCube(), [](const CubeState& cube) {
-        int count[16] {};
-        for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-            for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+        std::array<int, 16> count {};
+        for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+            for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
                 ++count[cube.Cube(face, tile) & 15];
-        for (int colour = 9; colour <= 14; ++colour)
+            }
+        }
+        for (int colour = 9; colour <= 14; ++colour) {
             EXPECT_EQ(count[colour], 16) << "colour " << colour;
+        }
     });
 }
 

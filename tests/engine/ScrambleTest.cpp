@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,18 +28,22 @@ CubeState Scrambled(const ScrambleScript& script, const std::vector<Int16>& move
 {
     CubeState cube;
     cube.SetSolvedColours();
-    for (const int turn : script.turns)
+    for (const int turn : script.turns) {
         cube.ApplyTurn(static_cast<Int16>(turn));
-    for (const Int16 move : moves)
+    }
+    for (const Int16 move : moves) {
         cube.ApplyMove(move);
+    }
     return cube;
 }
 
 void ExpectSameTiles(const CubeState& actual, const CubeState& expected)
 {
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             EXPECT_EQ(actual.Cube(face, tile), expected.Cube(face, tile)) << "face " << face << " tile " << tile;
+        }
+    }
 }
 
 // 0 row moves, 1 left-face column moves, 2 right-face column moves.
@@ -67,10 +73,12 @@ TEST(ScrambleTest, FollowsTheScriptExactly)
     EXPECT_EQ(game.view.SolveEnabled(), true);
     EXPECT_EQ(game.view.YouWonVisible(), false);
     EXPECT_EQ(game.view.Redraws(), 3 + 3) << "every turn and move redraws";
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face)
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             EXPECT_EQ(game.puzzle.State().SavedCube(face, tile + 1), expected.Cube(face, tile))
                 << "snapshot face " << face << " tile " << tile;
+        }
+    }
 }
 
 TEST(ScrambleTest, TellsTheViewInOrder)
@@ -93,7 +101,7 @@ TEST(ScrambleTest, SeedChoosesTheFirstSuccessorTable)
 {
     // Index 0 tells the row table (4) from the others (0); index 8 tells the right-face table (4)
     // from the others (16). Seeds above 20 become 25 to 27; 16 to 20 already pick the right-face table.
-    const FirstMoveCase cases[] {
+    const std::vector<FirstMoveCase> cases {
         { 0, 0, 4 }, { 3, 8, 16 }, { 8, 0, 4 }, { 11, 15, 27 },          // row moves
         { 4, 0, 0 }, { 7, 8, 16 }, { 12, 0, 0 }, { 15, 15, 27 },         // left-face column moves
         { 16, 8, 4 }, { 19, 15, 15 }, { 20, 8, 4 }, { 20, 12, 12 },        // right-face column moves
@@ -117,10 +125,11 @@ TEST(ScrambleTest, RandomScramblesAlternateAxisClasses)
     std::set<Int16> seenMoves;
     for (int gameNumber = 0; gameNumber < 400 && !testing::Test::HasFailure(); ++gameNumber) {
         Game game;
-        const Int16 count = static_cast<Int16>(2 + gameNumber % 9);
+        const auto count = static_cast<Int16>(2 + gameNumber % 9);
         game.puzzle.SetRotationCount(count);
-        for (int draw = 0; draw < count + 4; ++draw)
+        for (int draw = 0; draw < count + 4; ++draw) {
             game.random.PushValue(static_cast<float>(generator() >> 8) / 16777216.0F);
+        }
         game.puzzle.NewGame();
 
         const std::vector<Int16>& log = game.puzzle.MoveLog();
@@ -167,7 +176,7 @@ TEST(ScrambleTest, ResetCubeSolvesButKeepsTheSnapshotAndDrawsNothing)
     const CubeState& reset = game.puzzle.State();
     EXPECT_EQ(game.random.Reseeds(), 2);
     EXPECT_TRUE(game.view.Calls().empty());
-    const Int16 solvedColours[] { 9, 13, 11, 12, 14, 10 };
+    const std::array<Int16, CubeState::FaceCount> solvedColours { 9, 13, 11, 12, 14, 10 };
     for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
         EXPECT_EQ(reset.SavedCube(face, 0), solvedColours[face]);
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
@@ -181,11 +190,12 @@ TEST(ScrambleTest, RotationCountStaysWithinTwoToTen)
 {
     Game game;
     EXPECT_EQ(game.puzzle.RotationCount(), 2) << "the count a run starts with";
-    const Int16 requests[] { 10, 11, 1, 0, -1, 2, 7, 32767 };
-    const Int16 results[] { 10, 10, 10, 10, 10, 2, 7, 7 };
-    for (std::size_t i = 0; i < std::size(requests); ++i) {
-        game.puzzle.SetRotationCount(requests[i]);
-        EXPECT_EQ(game.puzzle.RotationCount(), results[i]) << "after asking for " << requests[i];
+    // Each request in turn, and the count in force after it.
+    const std::vector<std::pair<Int16, Int16>> requestAndResult { { 10, 10 }, { 11, 10 }, { 1, 10 }, { 0, 10 },
+        { -1, 10 }, { 2, 2 }, { 7, 7 }, { 32767, 7 } };
+    for (const auto& [request, result] : requestAndResult) {
+        game.puzzle.SetRotationCount(request);
+        EXPECT_EQ(game.puzzle.RotationCount(), result) << "after asking for " << request;
     }
 }
 

@@ -15,10 +15,12 @@ struct ScrambleScript {
     // Appends this scramble's draws to a scripted source.
     void PushTo(ScriptedRandomSource& source) const
     {
-        for (const int turn : turns)
+        for (const int turn : turns) {
             source.Push(turn, 4);
+        }
         source.Push(seedDraw, 24);
-        for (const int index : moveIndices)
+        for (const int index : moveIndices) {
             source.Push(index, 16);
+        }
     }
 };

@@ -30,8 +30,9 @@ public:
 
     float Next() override
     {
-        if (next_ < values_.size())
+        if (next_ < values_.size()) {
             return values_[next_++];
+        }
         ++overruns_;
         return 0.0F;
     }
