@@ -57,7 +57,7 @@ public:
     // Next Hint: undoes the logged move at HintIndex; does nothing while hints are disabled.
     void ButtonSolve_Click();
 
-    // Start Over: restores the scrambled position and re-arms the hints.
+    // Start Over: restores the scrambled position and re-arms the hints (none before the first scramble).
     void ButtonStartOver_Click();
 
 private:
