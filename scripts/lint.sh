@@ -13,16 +13,17 @@ if [ ! -f "$db" ]; then
 fi
 
 # Our translation units, without the sources the build generates (moc, resources).
+our_dirs='engine|ui|tests|bench|tools'
 mapfile -t sources < <(sed -n 's/^ *"file": *"\(.*\)",\{0,1\}$/\1/p' "$db" |
-  awk -v root="$root/" '{ rel = substr($0, length(root) + 1) }
-    index($0, root) == 1 && rel ~ /^(engine|ui|tests|bench|tools)\// { print }' | sort -u)
+  awk -v root="$root/" -v dirs="^($our_dirs)/" '{ rel = substr($0, length(root) + 1) }
+    index($0, root) == 1 && rel ~ dirs { print }' | sort -u)
 if [ ${#sources[@]} -eq 0 ]; then
   echo "lint: no sources of $root found in $db" >&2
   exit 2
 fi
 
 status=0
-our_headers="^$root/(engine|ui|tests|bench|tools)/"
+our_headers="^$root/($our_dirs)/"
 
 echo "lint: clang-tidy over ${#sources[@]} files"
 # clang-tidy counts the warnings it hides in system headers on every file; that tally is noise.
