@@ -1,11 +1,23 @@
+#include "ClockRandomSource.h"
+#include "FontSubstitutes.h"
+#include "ModalAboutOpener.h"
+#include "QtMessageBoxes.h"
+#include "frmQuarvex.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quarvex"));
+    QApplication::setApplicationName(QStringLiteral("Quarvex"));
+    // Before any widget exists, so every caption picks up the stand-in fonts.
+    InstallFontSubstitutes();
+
+    ClockRandomSource random;
+    QtMessageBoxes boxes;
+    ModalAboutOpener about(random);
+    frmQuarvex window(random, boxes, about);
     window.show();
+    // Closing the window closes the last one, which ends the event loop with 0.
     return QApplication::exec();
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MessageBoxes.h"
+
+#include <QString>
+
+#include <vector>
+
+// Records every box the window asks for instead of showing it, so no test blocks.
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    struct Box {
+        QWidget* parent;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    void Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override
+    {
+        shown.push_back({parent, title, text, icon});
+    }
+
+    std::vector<Box> shown;
+};

@@ -1,0 +1,246 @@
+#include "CubeIconArt.h"
+#include "ReferenceDrawing.h"
+#include "TilePictures.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using Face = ReferenceDrawing::Face;
+
+constexpr std::array<int, 8> PictureCodes {6, 9, 10, 11, 12, 13, 14, 15};
+
+TileShape ShapeOf(Face face)
+{
+    switch (face) {
+    case Face::Top: return TileShape::Top;
+    case Face::Left: return TileShape::Left;
+    case Face::Right: return TileShape::Right;
+    }
+    return TileShape::Top;
+}
+
+// A cube drawing with every colour in use on each face, so no two neighbours hide a wrong overlap.
+ReferenceDrawing::Codes MixedCodes()
+{
+    ReferenceDrawing::Codes codes {};
+    for (std::size_t face = 0; face < 3; ++face)
+        for (std::size_t tile = 0; tile < 16; ++tile)
+            codes[face][tile] = 9 + static_cast<int>((tile * 5 + face * 3) % 6);
+    return codes;
+}
+
+// Paints the game's own pictures onto the background in the given order, as the window does.
+QImage PaintWithPictures(const TilePictures& pictures, const std::vector<ReferenceDrawing::Tile>& tiles)
+{
+    QImage client(321, 332, QImage::Format_RGB32);
+    client.fill(ReferenceDrawing::Background);
+    QPainter painter(&client);
+    for (const ReferenceDrawing::Tile& tile : tiles)
+        painter.drawImage(ReferenceDrawing::Corner(tile.face, tile.number),
+                          pictures.Picture(ShapeOf(tile.face), static_cast<Int16>(tile.code)));
+    return client;
+}
+
+} // namespace
+
+class TilePicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesFollowTheShapeRule();
+    void shapesCountTheirPixels_data();
+    void shapesCountTheirPixels();
+    void codesWithoutPictureGiveNone();
+    void overlapsAreOutlineInBothTiles();
+    void drawingOrderChangesNoPixel();
+    void tilesFillTheHexagonWithoutGaps();
+    void iconIsOpaqueCrispAndScrambled_data();
+    void iconIsOpaqueCrispAndScrambled();
+};
+
+void TilePicturesTest::picturesFollowTheShapeRule()
+{
+    const TilePictures pictures;
+    for (const Face face : {Face::Top, Face::Left, Face::Right}) {
+        for (const int code : PictureCodes) {
+            const QImage& picture = pictures.Picture(ShapeOf(face), static_cast<Int16>(code));
+            QCOMPARE(picture.size(), QSize(32, 32));
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    const QString where = QStringLiteral("face %1 code %2 at (%3, %4)")
+                                              .arg(static_cast<int>(face)).arg(code).arg(x).arg(y);
+                    if (!ReferenceDrawing::Opaque(face, x, y)) {
+                        QVERIFY2(pixel.alpha() == 0, qPrintable(where));
+                        continue;
+                    }
+                    QVERIFY2(pixel.alpha() == 255, qPrintable(where));
+                    const QColor expected =
+                        ReferenceDrawing::Outline(face, x, y) ? QColor(Qt::black) : ReferenceDrawing::Fill(code, x, y);
+                    QVERIFY2(pixel.rgb() == expected.rgb(), qPrintable(where));
+                }
+            }
+        }
+    }
+}
+
+void TilePicturesTest::shapesCountTheirPixels_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("opaque");
+    QTest::newRow("top rhombus") << static_cast<int>(TileShape::Top) << 331;
+    QTest::newRow("left parallelogram") << static_cast<int>(TileShape::Left) << 256;
+    QTest::newRow("right parallelogram") << static_cast<int>(TileShape::Right) << 256;
+}
+
+void TilePicturesTest::shapesCountTheirPixels()
+{
+    QFETCH(int, shape);
+    QFETCH(int, opaque);
+    const auto tileShape = static_cast<TileShape>(shape);
+    const TilePictures pictures;
+    const TileGeometry& geometry = pictures.Geometry();
+    const QImage& picture = pictures.Picture(tileShape, 12);
+    int opaqueCount = 0;
+    int outlineCount = 0;
+    int blackCount = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            opaqueCount += geometry.IsOpaque(tileShape, x, y) ? 1 : 0;
+            outlineCount += geometry.IsOutline(tileShape, x, y) ? 1 : 0;
+            blackCount += picture.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        }
+    }
+    QCOMPARE(opaqueCount, opaque);
+    QCOMPARE(outlineCount, 60);
+    QCOMPARE(blackCount, 60);
+}
+
+void TilePicturesTest::codesWithoutPictureGiveNone()
+{
+    const TilePictures pictures;
+    for (const int code : {-1, 0, 5, 7, 8, 16, 300})
+        QVERIFY(pictures.Picture(TileShape::Top, static_cast<Int16>(code)).isNull());
+}
+
+void TilePicturesTest::overlapsAreOutlineInBothTiles()
+{
+    // Where two pictures cover the same client pixel, both must draw it black.
+    const std::vector<ReferenceDrawing::Tile> tiles = ReferenceDrawing::TilesOf(MixedCodes());
+    int overlaps = 0;
+    for (std::size_t a = 0; a < tiles.size(); ++a) {
+        for (std::size_t b = a + 1; b < tiles.size(); ++b) {
+            const QPoint cornerA = ReferenceDrawing::Corner(tiles[a].face, tiles[a].number);
+            const QPoint cornerB = ReferenceDrawing::Corner(tiles[b].face, tiles[b].number);
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QPoint inB = cornerA + QPoint(x, y) - cornerB;
+                    if (inB.x() < 0 || inB.x() > 31 || inB.y() < 0 || inB.y() > 31)
+                        continue;
+                    if (!ReferenceDrawing::Opaque(tiles[a].face, x, y) ||
+                        !ReferenceDrawing::Opaque(tiles[b].face, inB.x(), inB.y()))
+                        continue;
+                    ++overlaps;
+                    QVERIFY(ReferenceDrawing::Outline(tiles[a].face, x, y));
+                    QVERIFY(ReferenceDrawing::Outline(tiles[b].face, inB.x(), inB.y()));
+                }
+            }
+        }
+    }
+    QVERIFY(overlaps > 0);
+}
+
+void TilePicturesTest::drawingOrderChangesNoPixel()
+{
+    const TilePictures pictures;
+    std::vector<ReferenceDrawing::Tile> tiles = ReferenceDrawing::TilesOf(MixedCodes());
+    const QImage reference = ReferenceDrawing::Client(tiles);
+    QCOMPARE(PaintWithPictures(pictures, tiles), reference);
+
+    std::reverse(tiles.begin(), tiles.end());
+    QCOMPARE(PaintWithPictures(pictures, tiles), reference);
+    QCOMPARE(ReferenceDrawing::Client(tiles), reference);
+
+    std::mt19937 shuffler(20240601);
+    for (int round = 0; round < 5; ++round) {
+        std::shuffle(tiles.begin(), tiles.end(), shuffler);
+        QCOMPARE(PaintWithPictures(pictures, tiles), reference);
+    }
+}
+
+void TilePicturesTest::tilesFillTheHexagonWithoutGaps()
+{
+    const QImage client = ReferenceDrawing::Client(ReferenceDrawing::TilesOf(MixedCodes()));
+    const auto covered = [&](int x, int y) { return client.pixelColor(x, y) != ReferenceDrawing::Background; };
+
+    QRect bounds;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            if (covered(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    QCOMPARE(bounds, QRect(QPoint(99, 80), QPoint(219, 220)));
+
+    for (const QPoint corner : {QPoint(159, 80), QPoint(219, 120), QPoint(219, 180), QPoint(159, 220),
+                                QPoint(99, 180), QPoint(99, 120)})
+        QVERIFY(covered(corner.x(), corner.y()));
+
+    // A convex hexagon: each row and each column is one unbroken run of tiles.
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        int runs = 0;
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            runs += covered(x, y) && !covered(x - 1, y) ? 1 : 0;
+        QCOMPARE(runs, 1);
+    }
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+        int runs = 0;
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+            runs += covered(x, y) && !covered(x, y - 1) ? 1 : 0;
+        QCOMPARE(runs, 1);
+    }
+
+    // The front edge runs straight down from where the three faces meet.
+    for (int y = 160; y <= 220; ++y)
+        QCOMPARE(client.pixelColor(159, y), QColor(Qt::black));
+}
+
+void TilePicturesTest::iconIsOpaqueCrispAndScrambled_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+void TilePicturesTest::iconIsOpaqueCrispAndScrambled()
+{
+    QFETCH(int, size);
+    const QImage icon = CubeIconArt::Render(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(!icon.hasAlphaChannel());
+
+    QSet<QRgb> allowed {QColor(Qt::white).rgb(), QColor(Qt::black).rgb()};
+    for (int code = 9; code <= 14; ++code)
+        allowed.insert(ReferenceDrawing::Fill(code, 0, 0).rgb());
+    QSet<QRgb> tileColours;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y) | 0xff000000U;
+            // No blended colours: every pixel is a tile colour, the outline or the white ground.
+            QVERIFY2(allowed.contains(pixel), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            if (pixel != QColor(Qt::white).rgb() && pixel != QColor(Qt::black).rgb())
+                tileColours.insert(pixel);
+        }
+    }
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        QCOMPARE(icon.pixelColor(corner), QColor(Qt::white));
+    // Three solved faces show three colours; a scrambled cube shows more.
+    QVERIFY(tileColours.size() > 3);
+}
+
+QTEST_MAIN(TilePicturesTest)
+#include "TilePicturesTest.moc"

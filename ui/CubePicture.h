@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Int16.h"
+#include "TilePictures.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+
+// The 48 visible tiles (top, left and right face) drawn as one isometric hexagon.
+// It keeps the colour codes it was last given and paints only from them.
+class CubePicture final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int TilesPerFace = 16;
+
+    // Places itself over the hexagon of the puzzle window's client area; every tile starts white (15).
+    explicit CubePicture(QWidget* parent = nullptr);
+
+    // Returns the client-area rectangle that holds the hexagon (99, 80) to (219, 220).
+    static QRect HexagonBounds();
+
+    // Gives a tile its colour code and schedules a repaint.
+    void SetTile(TileShape shape, int tile, Int16 code);
+
+    // Returns the colour code a tile was last given.
+    Int16 Tile(TileShape shape, int tile) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TilePictures pictures_;
+    std::array<std::array<Int16, TilesPerFace>, 3> codes_ {};
+};

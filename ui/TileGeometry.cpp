@@ -1,0 +1,75 @@
+#include "TileGeometry.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_(Climb(step_))
+{
+}
+
+int TileGeometry::Climb(int columns) const
+{
+    // 2/3 per column, rounded half up; at step 15 this is R(v) = 0, 1, 1, 2, 3, 3, ... 10.
+    return (4 * columns + 3) / 6;
+}
+
+int TileGeometry::PictureSize() const
+{
+    return std::max(2 * step_ + 1, rise_ + step_ + 1) + 1;
+}
+
+TileGeometry::Rows TileGeometry::OpaqueRows(TileShape shape, int x) const
+{
+    switch (shape) {
+    case TileShape::Top:
+        if (x >= 0 && x <= 2 * step_) {
+            const int fromMiddle = Climb(std::abs(x - step_));
+            return {fromMiddle, 2 * rise_ - fromMiddle};
+        }
+        break;
+    case TileShape::Left:
+        if (x >= 0 && x <= step_)
+            return {Climb(x), Climb(x) + step_};
+        break;
+    case TileShape::Right:
+        if (x >= 0 && x <= step_)
+            return {Climb(step_ - x), Climb(step_ - x) + step_};
+        break;
+    }
+    return {0, -1};
+}
+
+bool TileGeometry::IsOpaque(TileShape shape, int x, int y) const
+{
+    const Rows rows = OpaqueRows(shape, x);
+    return y >= rows.first && y <= rows.last;
+}
+
+bool TileGeometry::IsOutline(TileShape shape, int x, int y) const
+{
+    if (!IsOpaque(shape, x, y))
+        return false;
+    const Rows rows = OpaqueRows(shape, x);
+    const bool sideColumn = shape != TileShape::Top && (x == 0 || x == step_);
+    return y == rows.first || y == rows.last || sideColumn;
+}
+
+QPoint TileGeometry::Corner(TileShape shape, int tile) const
+{
+    const int r = tile / 4;
+    const int c = tile % 4;
+    switch (shape) {
+    case TileShape::Top:
+        return {step_ * (3 + c - r), rise_ * (c + r)};
+    case TileShape::Left:
+        return {step_ * c, rise_ * (4 + c) + step_ * r};
+    case TileShape::Right:
+        return {step_ * (4 + c), rise_ * (7 - c) + step_ * r};
+    }
+    return {};
+}
+
+QSize TileGeometry::HexagonSize() const
+{
+    return {8 * step_ + 1, 8 * rise_ + 4 * step_ + 1};
+}

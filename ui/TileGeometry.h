@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Int16.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <array>
+
+// The three tile shapes of the isometric drawing: one per visible face.
+enum class TileShape { Top, Left, Right };
+
+// A visible face: the shape of its tiles and the cube face it shows.
+struct VisibleFace {
+    TileShape shape;
+    Int16 face;
+};
+
+// The drawing shows the top (face 4), the left (face 0) and the right face (face 1), in this order.
+inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, 4}, {TileShape::Left, 0}, {TileShape::Right, 1}}};
+
+// The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb
+// 2/3 of a pixel per column and the side tiles stand `step` pixels tall. The window uses step 15,
+// where each tile fits a 32 x 32 picture; the icon art uses smaller and larger steps.
+class TileGeometry {
+public:
+    static constexpr int WindowStep = 15;
+
+    // Builds the lattice for a step of at least 1 pixel.
+    explicit TileGeometry(int step);
+
+    // Returns the side of the square picture that holds one tile of any shape (32 at step 15).
+    int PictureSize() const;
+
+    // Returns whether pixel (x, y) of a tile picture lies inside the shape.
+    bool IsOpaque(TileShape shape, int x, int y) const;
+
+    // Returns whether pixel (x, y) is outline: the first and last opaque pixel of its column and, in the
+    // side tiles, the first and last column. Where neighbouring tiles overlap, both draw outline.
+    bool IsOutline(TileShape shape, int x, int y) const;
+
+    // Returns the top-left corner of a tile's picture, relative to the top-left of the hexagon's bounds.
+    QPoint Corner(TileShape shape, int tile) const;
+
+    // Returns the size of the hexagon that the 48 tiles fill (121 x 141 at step 15).
+    QSize HexagonSize() const;
+
+private:
+    struct Rows {
+        int first;
+        int last;
+    };
+
+    // The climb of an edge after `columns` columns, rounded to the nearest pixel.
+    int Climb(int columns) const;
+    Rows OpaqueRows(TileShape shape, int x) const;
+
+    int step_;
+    int rise_;
+};

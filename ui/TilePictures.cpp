@@ -1,0 +1,65 @@
+#include "TilePictures.h"
+
+namespace {
+
+// The colour codes that have a picture: the checkerboard 6 and the palette colours 9 to 15.
+constexpr std::array<Int16, 8> PictureCodes {6, 9, 10, 11, 12, 13, 14, 15};
+
+int ShapeIndex(TileShape shape)
+{
+    return static_cast<int>(shape);
+}
+
+} // namespace
+
+TilePictures::TilePictures(int step) : geometry_(step)
+{
+    const int size = geometry_.PictureSize();
+    for (const TileShape shape : {TileShape::Top, TileShape::Left, TileShape::Right}) {
+        for (const Int16 code : PictureCodes) {
+            QImage picture(size, size, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    if (geometry_.IsOutline(shape, x, y))
+                        picture.setPixelColor(x, y, Qt::black);
+                    else if (geometry_.IsOpaque(shape, x, y))
+                        picture.setPixelColor(x, y, FillColour(code, x, y));
+                }
+            }
+            pictures_[ShapeIndex(shape)][code] = picture;
+        }
+    }
+}
+
+QColor TilePictures::FillColour(Int16 code, int x, int y)
+{
+    switch (code) {
+    case 6:
+        return (x + y) % 2 == 0 ? QColor(255, 0, 0) : QColor(255, 255, 0);
+    case 9:
+        return {0, 0, 255};
+    case 10:
+        return {0, 255, 0};
+    case 11:
+        return {0, 255, 255};
+    case 12:
+        return {255, 0, 0};
+    case 13:
+        return {255, 0, 255};
+    case 14:
+        return {255, 255, 0};
+    case 15:
+        return {255, 255, 255};
+    default:
+        return Qt::black;
+    }
+}
+
+const QImage& TilePictures::Picture(TileShape shape, Int16 code) const
+{
+    static const QImage none;
+    if (code < 0 || code >= CodeCount)
+        return none;
+    return pictures_[ShapeIndex(shape)][code];
+}

@@ -1,0 +1,334 @@
+#include "frmQuarvex.h"
+
+#include "AboutOpener.h"
+#include "CubeIconArt.h"
+#include "CubePicture.h"
+#include "MessageBoxes.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include <vector>
+
+namespace {
+
+const QString Title = QStringLiteral("Quarvex");
+const QString SansFamily = QStringLiteral("MS Sans Serif");
+
+constexpr QSize LayerButtonSize {9, 13};
+constexpr QSize CubeButtonSize {25, 25};
+
+// The 24 layer moves, which are also the indices of their buttons.
+constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                            12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
+
+// Each layer button stands at one end of its layer; k is the layer's place within its group of four.
+QPoint LayerButtonPosition(Int16 move)
+{
+    const int k = move % 4;
+    switch (move / 4) {
+    case 0: return {86, 120 + 16 * k};
+    case 2: return {224, 120 + 16 * k};
+    case 1: return {99 + 15 * k, 190 + 10 * k};
+    case 3: return {167 + 15 * k, 68 + 10 * k};
+    case 4: return {167 + 15 * k, 220 - 10 * k};
+    default: return {99 + 15 * k, 98 - 10 * k}; // 24 to 27
+    }
+}
+
+// What a layer button does, as the player sees it: rows counted from the top, columns from the left, 1 to 4.
+QString LayerButtonHint(Int16 move)
+{
+    const int n = move % 4 + 1;
+    switch (move / 4) {
+    case 0: return QStringLiteral("Turn row %1 of the left face onto the right face").arg(n);
+    case 2: return QStringLiteral("Turn row %1 of the right face onto the left face").arg(n);
+    case 1: return QStringLiteral("Turn column %1 of the left face up onto the top face").arg(n);
+    case 3: return QStringLiteral("Turn the top face's strip above column %1 of the left face down onto it").arg(n);
+    case 4: return QStringLiteral("Turn column %1 of the right face up onto the top face").arg(n);
+    default: return QStringLiteral("Turn the top face's strip above column %1 of the right face down onto it").arg(n);
+    }
+}
+
+struct CubeButtonSpec {
+    QPoint position;
+    const char* caption;
+    const char* hint;
+};
+
+const std::array<CubeButtonSpec, 6> CubeButtons {{
+    {{48, 136}, "", "Turn the whole cube: left face to the right"},
+    {{88, 224}, "", "Turn the whole cube: left face up to the top"},
+    {{248, 136}, "", "Turn the whole cube: right face to the left"},
+    {{208, 56}, "", "Turn the whole cube: top face down to the left"},
+    {{88, 56}, " ", "Turn the whole cube: top face down to the right"},
+    {{208, 224}, " ", "Turn the whole cube: right face up to the top"},
+}};
+
+// The layer buttons in focus order, after Start Over, Next Hint and the six cube buttons.
+constexpr std::array<Int16, 24> LayerFocusOrder {16, 17, 18, 19, 7,  6,  5,  4,  11, 10, 9,  8,
+                                                 15, 14, 13, 12, 3,  2,  1,  0,  24, 25, 26, 27};
+
+const QString HowToPlay = QStringLiteral(
+    "QUARVEX\r\n\r\n"
+    "To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.\r\n\r\n"
+    "Use the small buttons to rotate a section of the cube.\r\n\r\n"
+    "Use the large buttons to rotate the entire cube.\r\n\r\n"
+    "For some hints, first click the Start Over button, then use the Next Hint button.");
+
+QFont SansBold(double pointSize)
+{
+    QFont font(SansFamily);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QWidget* MakeLine(QWidget* client, const char* name, const QColor& colour)
+{
+    auto* line = new QWidget(client);
+    line->setObjectName(QString::fromLatin1(name));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, client);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+void Describe(QPushButton* button, const QString& hint)
+{
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+}
+
+} // namespace
+
+frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& about, QWidget* parent)
+    : QMainWindow(parent), boxes_(boxes), about_(about), puzzle_(*this, random)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(Title);
+    setWindowIcon(QIcon(QPixmap::fromImage(CubeIconArt::Render(32))));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    client->setFont(SansBold(8.25));
+    // The frame may grow the client area but never shrink it below the layout.
+    client->setMinimumSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    BuildMenus();
+    BuildControls(client);
+    SetFocusOrder();
+    resize(sizeHint());
+    layout()->activate();
+    Form_Load();
+}
+
+void frmQuarvex::BuildMenus()
+{
+    QMenu* menuGame = menuBar()->addMenu(QStringLiteral("&File"));
+    menuGame->setObjectName(QStringLiteral("MenuGame"));
+    for (Int16 count = Puzzle::MinRotationCount; count <= Puzzle::MaxRotationCount; ++count) {
+        // Ten takes its access key on the 0.
+        const QString caption = count < 10 ? QStringLiteral("&%1 Random Rotations").arg(count)
+                                           : QStringLiteral("1&0 Random Rotations");
+        QAction* item = menuGame->addAction(caption);
+        item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
+        item->setCheckable(true);
+        item->setChecked(count == Puzzle::MinRotationCount);
+        connect(item, &QAction::triggered, this, [this, count] { MenuFlips_Click(count); });
+        rotationItems_[count - Puzzle::MinRotationCount] = item;
+    }
+    menuGame->addSeparator();
+    QAction* menuExit = menuGame->addAction(QStringLiteral("E&xit"));
+    menuExit->setObjectName(QStringLiteral("MenuExit"));
+    connect(menuExit, &QAction::triggered, this, &frmQuarvex::MenuExit_Click);
+
+    QMenu* menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    menuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    QAction* menuInstructions = menuHelp->addAction(QStringLiteral("&How to Play..."));
+    menuInstructions->setObjectName(QStringLiteral("MenuInstructions"));
+    connect(menuInstructions, &QAction::triggered, this, &frmQuarvex::MenuInstructions_Click);
+    menuHelp->addSeparator();
+    QAction* menuAbout = menuHelp->addAction(QStringLiteral("&About Quarvex..."));
+    menuAbout->setObjectName(QStringLiteral("MenuAbout"));
+    connect(menuAbout, &QAction::triggered, this, &frmQuarvex::MenuAbout_Click);
+}
+
+void frmQuarvex::BuildControls(QWidget* client)
+{
+    linGray = MakeLine(client, "linGray", QColor(128, 128, 128));
+    linWhite = MakeLine(client, "linWhite", QColor(255, 255, 255));
+
+    lblYouWon = new QLabel(QStringLiteral("You did it!"), client);
+    lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
+    lblYouWon->setGeometry(24, 16, 273, 25);
+    lblYouWon->setAlignment(Qt::AlignCenter);
+    lblYouWon->setFont(SansBold(13.5));
+    // The label has no colours of its own: the button face behind, the button text in front.
+    lblYouWon->setBackgroundRole(QPalette::Button);
+    lblYouWon->setForegroundRole(QPalette::ButtonText);
+    lblYouWon->setAutoFillBackground(true);
+    lblYouWon->hide();
+
+    picture_ = new CubePicture(client);
+    picture_->setObjectName(QStringLiteral("CubePicture"));
+
+    for (Int16 k = 0; k < CubeButtonCount; ++k) {
+        const CubeButtonSpec& spec = CubeButtons[k];
+        QPushButton* button = MakeButton(client, QStringLiteral("ButtonCube(%1)").arg(k),
+                                         QString::fromLatin1(spec.caption), QRect(spec.position, CubeButtonSize));
+        Describe(button, QString::fromLatin1(spec.hint));
+        connect(button, &QPushButton::clicked, this, [this, k] { ButtonCube_Click(k); });
+        ButtonCube[k] = button;
+    }
+    for (const Int16 move : LayerMoves) {
+        QPushButton* button = MakeButton(client, QStringLiteral("ButtonFlip(%1)").arg(move), QString(),
+                                         QRect(LayerButtonPosition(move), LayerButtonSize));
+        Describe(button, LayerButtonHint(move));
+        connect(button, &QPushButton::clicked, this, [this, move] { ButtonFlip_Click(move); });
+        ButtonFlip[move] = button;
+    }
+
+    ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), QStringLiteral("&Start Over"),
+                                 QRect(64, 296, 89, 25));
+    connect(ButtonStartOver, &QPushButton::clicked, this, &frmQuarvex::ButtonStartOver_Click);
+    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), QStringLiteral("&Next Hint"),
+                             QRect(168, 296, 89, 25));
+    connect(ButtonSolve, &QPushButton::clicked, this, &frmQuarvex::ButtonSolve_Click);
+}
+
+void frmQuarvex::SetFocusOrder()
+{
+    std::vector<QWidget*> order {ButtonStartOver, ButtonSolve};
+    order.insert(order.end(), ButtonCube.begin(), ButtonCube.end());
+    for (const Int16 move : LayerFocusOrder)
+        order.push_back(ButtonFlip[move]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    ButtonStartOver->setFocus();
+}
+
+void frmQuarvex::Form_Load()
+{
+    // The native window learns its frame when it is created; centring needs the outer size.
+    create();
+    const QRect screenArea = screen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
+         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+
+    const int clientWidth = centralWidget()->width();
+    linGray->setGeometry(0, 0, clientWidth, 1);
+    linWhite->setGeometry(0, 1, clientWidth, 1);
+
+    puzzle_.SetRotationCount(Puzzle::MinRotationCount);
+    puzzle_.NewGame();
+}
+
+bool frmQuarvex::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QMainWindow::event(event);
+}
+
+void frmQuarvex::Form_Activate()
+{
+    if (ActivatedBefore == QStringLiteral("Y"))
+        CheckRotationItem(puzzle_.RotationCount());
+    ActivatedBefore = QStringLiteral("Y");
+}
+
+void frmQuarvex::CheckRotationItem(Int16 count)
+{
+    for (Int16 n = Puzzle::MinRotationCount; n <= Puzzle::MaxRotationCount; ++n)
+        rotationItems_[n - Puzzle::MinRotationCount]->setChecked(n == count);
+}
+
+void frmQuarvex::ButtonFlip_Click(Int16 index)
+{
+    puzzle_.ButtonFlip_Click(index);
+}
+
+void frmQuarvex::ButtonCube_Click(Int16 index)
+{
+    puzzle_.ButtonCube_Click(index);
+}
+
+void frmQuarvex::ButtonSolve_Click()
+{
+    puzzle_.ButtonSolve_Click();
+}
+
+void frmQuarvex::ButtonStartOver_Click()
+{
+    puzzle_.ButtonStartOver_Click();
+}
+
+void frmQuarvex::MenuFlips_Click(Int16 count)
+{
+    CheckRotationItem(count);
+    puzzle_.SetRotationCount(count);
+    puzzle_.NewGame();
+}
+
+void frmQuarvex::MenuInstructions_Click()
+{
+    boxes_.Show(this, Title, HowToPlay, QMessageBox::NoIcon);
+}
+
+void frmQuarvex::MenuAbout_Click()
+{
+    about_.OpenAbout(this);
+    // Not every platform hands activation back when a modal window closes; Form_Activate must run.
+    activateWindow();
+}
+
+void frmQuarvex::MenuExit_Click()
+{
+    QCoreApplication::exit(0);
+}
+
+void frmQuarvex::RedrawCube(const CubeState& cube)
+{
+    // All 48 tiles every time, top face first.
+    for (const auto& [shape, face] : VisibleFaces) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+            picture_->SetTile(shape, tile, cube.Cube(face, tile));
+    }
+}
+
+void frmQuarvex::SetYouWonVisible(bool visible)
+{
+    lblYouWon->setVisible(visible);
+}
+
+void frmQuarvex::SetSolveEnabled(bool enabled)
+{
+    ButtonSolve->setEnabled(enabled);
+}
