@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Start-up time and memory of the game against the minimal Qt Widgets program, measured side by side, in
+# alternating order, under one Xvfb without a window manager. Prints each run, the medians and the ratios.
+# Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default build/ and 15 runs; BUILD_DIR needs QUARVEX_BUILD_BENCH=ON,
+# which ./test.sh's build/ has)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-15}
+probe=$build/bench/quarvex_startup_probe
+game=$build/quarvex
+minimal=$build/bench/quarvex_minimal_app
+for program in "$probe" "$game" "$minimal"; do
+  [ -x "$program" ] || { echo "startup.sh: $program not found; build $build with QUARVEX_BUILD_BENCH=ON" >&2; exit 2; }
+done
+
+# One private 24-bit X server for the whole run; the probe needs a TrueColor screen and no window manager.
+if [ -z "${QUARVEX_BENCH_XVFB:-}" ]; then
+  QUARVEX_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build" "$runs"
+fi
+export QT_QPA_PLATFORM=xcb LANG=${LANG:-C.UTF-8}
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+
+# One warm-up each fills the page cache and the font cache; then the order alternates every run.
+"$probe" "$game" >/dev/null
+"$probe" "$minimal" >/dev/null
+echo "run  program  viewable_ms  painted_ms  rss_kB  pss_kB"
+for ((run = 1; run <= runs; run++)); do
+  if ((run % 2)); then order=(game minimal); else order=(minimal game); fi
+  for name in "${order[@]}"; do
+    if [ "$name" = game ]; then program=$game; else program=$minimal; fi
+    line=$("$probe" "$program")
+    echo "$name $line" >>"$results"
+    printf '%3d  %-7s  %s\n' "$run" "$name" "$line"
+  done
+done
+
+# Medians per program and column, then game / minimal.
+awk '
+  function median(values, n,    i, j, t) {
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && values[j - 1] > values[j]; j--) { t = values[j]; values[j] = values[j - 1]; values[j - 1] = t }
+    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
+  }
+  { n[$1]++; for (c = 2; c <= 5; c++) v[$1, c, n[$1]] = $c }
+  END {
+    split("viewable_ms painted_ms rss_kB pss_kB", label)
+    printf "\nmedian of %d runs      game    minimal   ratio\n", n["game"]
+    for (c = 2; c <= 5; c++) {
+      for (p = 1; p <= 2; p++) {
+        name = p == 1 ? "game" : "minimal"
+        delete column
+        for (i = 1; i <= n[name]; i++) column[i] = v[name, c, i]
+        m[p] = median(column, n[name])
+      }
+      printf "%-16s %10.1f %10.1f %7.2f\n", label[c - 1], m[1], m[2], m[1] / m[2]
+    }
+  }' "$results"
