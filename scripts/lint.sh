@@ -34,9 +34,10 @@ if ! printf '%s\0' "${sources[@]}" |
 fi
 
 echo "lint: cppcheck"
-# cppcheck names files relative to the working directory; the build tree holds only generated sources.
+# cppcheck names files relative to the working directory; the build tree holds only generated sources,
+# which it still reads through includes (moc output), so findings there are not ours either.
 cd "$root"
-cppcheck --project="$db" -i"$build" -j "$jobs" --quiet --error-exitcode=1 --inline-suppr \
+cppcheck --project="$db" -i"$build" --suppress="*:$build/*" -j "$jobs" --quiet --error-exitcode=1 --inline-suppr \
   --enable=warning,style,performance,portability --library=qt --library=googletest --std=c++20 \
   --suppress=missingIncludeSystem --suppress="*:/usr/*" || status=1
 
