@@ -1,12 +1,15 @@
 #include "ModalAboutOpener.h"
 
-#include <QDialog>
+#include "frmAbout.h"
 
-// Placeholder until the About window lands.
-void ModalAboutOpener::OpenAbout(QWidget* parent)
+void ModalAboutOpener::OpenAbout(QWidget* /*parent*/)
 {
-    (void)random_;
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("About Quarvex"));
-    dialog.exec();
+    if (ProgramWideFrmAbout.isNull()) {
+        ProgramWideFrmAbout = new frmAbout(random_, parts_);
+        ProgramWideFrmAbout->Form_Load();
+    }
+    // An error while loading has already been reported and has closed the window: nothing to show.
+    if (ProgramWideFrmAbout.isNull())
+        return;
+    ProgramWideFrmAbout->exec();
 }

@@ -1,17 +1,25 @@
 #pragma once
 
 #include "AboutOpener.h"
+#include "AboutParts.h"
 
 class RandomSource;
 
 // Opens the real About window modally, drawing its animation from the program's random source.
 class ModalAboutOpener final : public AboutOpener {
 public:
-    explicit ModalAboutOpener(RandomSource& random) : random_(random) {}
+    // Opens windows built from the standard panels and picture.
+    explicit ModalAboutOpener(RandomSource& random) : random_(random), parts_(standardParts_) {}
 
-    // Shows the About window modally and returns once it has closed.
+    // Opens windows built from the given parts (not owned; they must outlive the opener).
+    ModalAboutOpener(RandomSource& random, AboutParts& parts) : random_(random), parts_(parts) {}
+
+    // Creates the About window through the program-wide reference when it is empty, loads it and shows it
+    // modally, without an owner; returns once it has closed, or at once when it closed itself while loading.
     void OpenAbout(QWidget* parent) override;
 
 private:
     RandomSource& random_;
+    AboutParts standardParts_;
+    AboutParts& parts_;
 };

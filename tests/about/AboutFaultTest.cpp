@@ -1,0 +1,148 @@
+// Errors in each of the About window's four procedures: one report of the exact text, no tick behind the open
+// box, and the window closed afterwards (and never shown when it closed while loading).
+#include "AboutChecks.h"
+#include "AboutSession.h"
+#include "FaultyParts.h"
+#include "FontSubstitutes.h"
+#include "QuarvexBas.h"
+#include "ScriptedRandomSource.h"
+#include "SpinningMessageBoxes.h"
+#include "StartDraws.h"
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString Report(const QString& description, const QString& procedure)
+{
+    return QStringLiteral("\"%1\"\r\n\r\nModule Name:  \tfrmAbout\r\nProcedure Name:  \t%2").arg(description, procedure);
+}
+
+bool AnyAboutWindowLeft()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWidget* w) { return qobject_cast<frmAbout*>(w) != nullptr; });
+}
+
+} // namespace
+
+class AboutFaultTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void init()
+    {
+        boxes_.shown.clear();
+        boxes_.deepestNesting = 0;
+        random_ = ScriptedRandomSource();
+        QuietStart.PushTo(random_);
+        QuarvexBas::InstallMessageBoxes(&boxes_);
+    }
+
+    void cleanup() { QuarvexBas::InstallMessageBoxes(nullptr); }
+
+    void errorWhileLoadingIsReportedAndNothingShows_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("reseeds");
+        QTest::newRow("Form_Load: title caption refused")
+            << QStringLiteral("aTxtBoxes(0)") << int(FailingPanel::Property::Caption) << QStringLiteral("Form_Load")
+            << 0;
+        QTest::newRow("Initialize: contact top unreadable")
+            << QStringLiteral("pnlEMail") << int(FailingPanel::Property::Top) << QStringLiteral("Initialize") << 1;
+    }
+
+    void errorWhileLoadingIsReportedAndNothingShows()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, property);
+        QFETCH(QString, procedure);
+        QFETCH(int, reseeds);
+        FaultyParts parts(panel, FailingPanel::Property(property));
+        AboutSession session(random_, parts);
+
+        // The window closed itself while loading: the About command returns without showing it.
+        QVERIFY(!session.Open(AboutSession::Ticks::Running));
+
+        ExpectOneReport(Report(QStringLiteral("Invalid property value"), procedure));
+        QCOMPARE(random_.Reseeds(), reseeds);
+        QVERIFY(ProgramWideFrmAbout.isNull());
+        QVERIFY(!AnyAboutWindowLeft());
+    }
+
+    void errorInAStepIsReportedOnce_data()
+    {
+        QTest::addColumn<bool>("overflow");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("16-bit overflow") << true << QStringLiteral("Overflow");
+        // Initialize reads pnlEMail's top twice; the third read is the first step's.
+        QTest::newRow("contact top unreadable") << false << QStringLiteral("Invalid property value");
+    }
+
+    void errorInAStepIsReportedOnce()
+    {
+        QFETCH(bool, overflow);
+        QFETCH(QString, description);
+        FaultyParts failingTop(QStringLiteral("pnlEMail"), FailingPanel::Property::Top, 3);
+        AboutParts standard;
+        AboutSession session(random_, overflow ? standard : failingTop);
+
+        QVERIFY(session.Open(AboutSession::Ticks::Running, [&](frmAbout& window) {
+            if (overflow) {
+                LineAnimation::Members nearLimit = window.Animation().State();
+                nearLimit.LineX1 = 32700;
+                nearLimit.SpeedX1 = 100;
+                window.Animation().SetState(nearLimit);
+            }
+            // The box spins 150 ms, three ticks' worth; the timer must not step or report behind it.
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 3000);
+        }));
+
+        ExpectOneReport(Report(description, QStringLiteral("aTimers_Timer(0)")));
+        QVERIFY(ProgramWideFrmAbout.isNull());
+    }
+
+    void errorInClearIsReportedAndCloses()
+    {
+        FaultyParts parts; // a picture that cannot be erased
+        AboutSession session(random_, parts);
+
+        QVERIFY(session.Open(AboutSession::Ticks::Running, [&](frmAbout& window) {
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("aCmdButtons(1)")), Qt::LeftButton);
+            QVERIFY(!window.isVisible());
+        }));
+
+        ExpectOneReport(Report(QStringLiteral("Internal error"), QStringLiteral("aCmdButtons_Click(1)")));
+        QVERIFY(ProgramWideFrmAbout.isNull());
+    }
+
+private:
+    void ExpectOneReport(const QString& text)
+    {
+        QCOMPARE(boxes_.shown.size(), std::size_t {1});
+        const SpinningMessageBoxes::Box& box = boxes_.shown[0];
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.title, QStringLiteral("Quarvex - Error"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(boxes_.deepestNesting, 1);
+        // The report comes before the closing, and nothing moved while it was open.
+        QVERIFY(box.aboutOpen);
+        QCOMPARE(AboutChecks::Describe(box.closedAt), AboutChecks::Describe(box.openedAt));
+        QCOMPARE(box.pictureClosedAt, box.pictureOpenedAt);
+    }
+
+    ScriptedRandomSource random_;
+    SpinningMessageBoxes boxes_ {150};
+};
+
+QTEST_MAIN(AboutFaultTest)
+#include "AboutFaultTest.moc"

@@ -1,0 +1,306 @@
+// The About window as laid out and loaded: frame, panels, shadow bars, buttons and keys, the running timer,
+// lines beneath the controls, and repainting no more than each new line.
+#include "AboutChecks.h"
+#include "AboutSession.h"
+#include "ClockRandomSource.h"
+#include "ErrorCatalogue.h"
+#include "FontSubstitutes.h"
+#include "NumberedError.h"
+#include "QuarvexBas.h"
+#include "ScriptedRandomSource.h"
+#include "SpinningMessageBoxes.h"
+#include "StartDraws.h"
+#include "ThreedPanel.h"
+#include "frmAbout.h"
+
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using Members = LineAnimation::Members;
+
+namespace {
+
+QPushButton* Button(frmAbout& window, int index)
+{
+    return window.findChild<QPushButton*>(QStringLiteral("aCmdButtons(%1)").arg(index));
+}
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+// Collects the regions the window itself is asked to repaint.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    QRegion painted;
+};
+
+} // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void init()
+    {
+        random_ = ScriptedRandomSource();
+        QuietStart.PushTo(random_);
+        QuarvexBas::InstallMessageBoxes(&boxes_);
+    }
+
+    void cleanup()
+    {
+        QuarvexBas::InstallMessageBoxes(nullptr);
+        QVERIFY(boxes_.shown.empty());
+        QVERIFY(ProgramWideFrmAbout.isNull());
+    }
+
+    void frameIsFixedCentredAndBare()
+    {
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
+            QCOMPARE(window.windowTitle(), QStringLiteral("About Quarvex"));
+            QCOMPARE(window.size(), QSize(369, 329));
+            QCOMPARE(window.minimumSize(), window.maximumSize());
+            QVERIFY(window.isModal());
+            const Qt::WindowFlags flags = window.windowFlags();
+            for (const Qt::WindowType absent : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+                QVERIFY(!flags.testFlag(absent));
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            QCOMPARE(window.palette().color(QPalette::Window), QColor(192, 192, 192));
+            QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(window.font().pointSizeF(), 8.25);
+            QVERIFY(window.font().bold());
+            QCOMPARE(AboutSession::Timer(window)->interval(), 50);
+
+            // Centred by the outer size known at load: before the first showing that is the client size, so the
+            // frame added later may shift it by half its own margins.
+            const QRect screen = window.screen()->geometry();
+            const QRect frame = window.frameGeometry();
+            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= (frame.width() - window.width()) / 2 + 1);
+            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= (frame.height() - window.height()) / 2 + 1);
+        }));
+    }
+
+    void panelsShowTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QColor>("colour");
+        const QColor blue(0, 0, 255);
+        const QColor red(255, 0, 0);
+        const QString serif = QStringLiteral("Times New Roman");
+        QTest::newRow("title") << QStringLiteral("aTxtBoxes(0)") << Twips(240, 360, 4935, 735)
+                               << QStringLiteral("Quarvex") << serif << 24.0 << true << false << blue;
+        QTest::newRow("credit") << QStringLiteral("aTxtBoxes(1)") << Twips(1200, 1560, 3015, 615)
+                                << QStringLiteral("by the Quarvex team") << serif << 14.0 << true << false << red;
+        QTest::newRow("version") << QStringLiteral("aTxtBoxes(2)") << Twips(1680, 2640, 2055, 495)
+                                 << QStringLiteral("Version 1.1") << serif << 12.0 << false << true << red;
+        QTest::newRow("contact") << QStringLiteral("pnlEMail") << Twips(0, 4440, 5535, 495)
+                                 << QStringLiteral("e-mail: quarvex@users.noreply.example\r\n"
+                                                   "home page: https://quarvex.example.org")
+                                 << QStringLiteral("MS Sans Serif") << 8.25 << true << false << blue;
+    }
+
+    void panelsShowTheirCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QColor, colour);
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
+            auto* panel = window.findChild<ThreedPanel*>(name);
+            QVERIFY(panel != nullptr);
+            QCOMPARE(panel->geometry(), place);
+            QCOMPARE(panel->Top(), place.top() * 15);
+            QCOMPARE(panel->Caption(), caption);
+            QCOMPARE(panel->font().family(), family);
+            QCOMPARE(panel->font().pointSizeF(), points);
+            QCOMPARE(panel->font().bold(), bold);
+            QCOMPARE(panel->font().italic(), italic);
+            QCOMPARE(panel->ForeColor(), colour);
+            QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+            // Centred and in its colour: the caption's pixels sit around the middle of the panel.
+            const QImage face = panel->grab().toImage();
+            QRect ink;
+            for (int y = 0; y < face.height(); ++y) {
+                for (int x = 0; x < face.width(); ++x) {
+                    if (face.pixelColor(x, y) == colour)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY(!ink.isEmpty());
+            QVERIFY(qAbs(ink.center().x() - face.rect().center().x()) <= 3);
+            QVERIFY(qAbs(ink.center().y() - face.rect().center().y()) <= 3);
+        }));
+    }
+
+    void panelRefusesInvalidFonts()
+    {
+        QWidget owner;
+        ThreedPanel panel(&owner);
+        for (const double points : {0.0, -8.0, 5000.0}) {
+            try {
+                panel.SetFontSize(points);
+                QFAIL(qPrintable(QStringLiteral("size %1 accepted").arg(points)));
+            } catch (const NumberedError& error) {
+                QCOMPARE(error.Number(), ErrorCatalogue::InvalidPropertyValue);
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(NumberedError, panel.SetFontName(QString()));
+    }
+
+    void shadowBarsAreBlackAndTakeNoInput()
+    {
+        const QRect places[] = {Twips(480, 1080, 4695, 135), Twips(5160, 600, 135, 615),
+                                Twips(1440, 2160, 2775, 135), Twips(4200, 1800, 135, 495),
+                                Twips(1920, 3120, 1815, 135), Twips(3720, 2880, 135, 375)};
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
+            for (int k = 0; k < 6; ++k) {
+                auto* bar = window.findChild<QWidget*>(QStringLiteral("aPicBoxes(%1)").arg(k));
+                QVERIFY(bar != nullptr);
+                QCOMPARE(bar->geometry(), places[k]);
+                QVERIFY(!bar->isEnabled());
+                QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+                const QImage pixels = bar->grab().toImage();
+                QCOMPARE(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2), QColor(Qt::black));
+            }
+        }));
+    }
+
+    void buttonsTakeFocusInOrder()
+    {
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QPushButton* ok = Button(window, 0);
+            QPushButton* clear = Button(window, 1);
+            QCOMPARE(ok->text(), QStringLiteral("&OK"));
+            QCOMPARE(clear->text(), QStringLiteral("&Clear"));
+            QCOMPARE(ok->geometry(), Twips(1440, 3720, 1215, 375));
+            QCOMPARE(clear->geometry(), Twips(2760, 3720, 1215, 375));
+            QVERIFY(ok->isDefault());
+            QCOMPARE(window.focusWidget(), ok);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QCOMPARE(window.focusWidget(), clear);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QCOMPARE(window.focusWidget(), ok);
+        }));
+    }
+
+    void keysPressTheButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("focusOnClear");
+        QTest::addColumn<bool>("closes"); // else clears
+        QTest::newRow("Esc presses OK") << int(Qt::Key_Escape) << 0 << false << true;
+        QTest::newRow("Esc with Clear focused presses OK") << int(Qt::Key_Escape) << 0 << true << true;
+        QTest::newRow("Enter presses OK") << int(Qt::Key_Return) << 0 << false << true;
+        QTest::newRow("Enter with Clear focused presses Clear") << int(Qt::Key_Return) << 0 << true << false;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << false << true;
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << false << false;
+    }
+
+    void keysPressTheButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, focusOnClear);
+        QFETCH(bool, closes);
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            for (int step = 0; step < 3; ++step)
+                window.aTimers_Timer(0);
+            if (focusOnClear)
+                Button(window, 1)->setFocus();
+            QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            if (closes) {
+                QTRY_VERIFY(!window.isVisible());
+                QVERIFY(ProgramWideFrmAbout.isNull());
+            } else {
+                QTRY_VERIFY(AboutChecks::IsBlank(window.Picture()));
+                QVERIFY(window.isVisible());
+            }
+        }));
+    }
+
+    void timerDrawsALineEvery50Ms()
+    {
+        ClockRandomSource random;
+        AboutSession session(random);
+        QVERIFY(session.Open(AboutSession::Ticks::Running, [](frmAbout& window) {
+            QTimer* timer = AboutSession::Timer(window);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 50);
+            const Members start = window.Animation().State();
+            QVERIFY(AboutChecks::IsBlank(window.Picture()));
+            QTRY_VERIFY(!AboutChecks::IsBlank(window.Picture()));
+            QVERIFY(!(window.Animation().State() == start));
+        }));
+    }
+
+    void linesLieBeneathTheControls()
+    {
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // A white line straight across the title panel at y = 50 px.
+            window.Animation().SetState({0, 15, 0, 750, 5000, 750, 20, 0, 20, 0});
+            window.aTimers_Timer(0);
+            QTRY_COMPARE(window.grab().toImage().pixelColor(5, 50), QColor(Qt::white));
+            const QImage shown = window.grab().toImage();
+            QCOMPARE(window.Picture().pixelColor(100, 50), QColor(Qt::white));
+            QVERIFY(shown.pixelColor(100, 50) != QColor(Qt::white));
+        }));
+    }
+
+    void repaintsOnlyTheNewLine()
+    {
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCoreApplication::processEvents();
+            PaintRecorder recorder(&window);
+            window.Animation().SetState({0, 15, 300, 450, 1500, 900, 0, 0, 0, 0});
+            window.aTimers_Timer(0);
+            QTRY_VERIFY(!recorder.painted.isEmpty());
+            QCOMPARE(recorder.painted.boundingRect(), QRect(QPoint(20, 30), QPoint(100, 60)));
+        }));
+    }
+
+private:
+    ScriptedRandomSource random_;
+    SpinningMessageBoxes boxes_ {0};
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"

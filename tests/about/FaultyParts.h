@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AboutParts.h"
+#include "FailingPanel.h"
+#include "FailingPicture.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// About window parts of which one fails: a named panel refusing a property, or a picture that cannot be erased.
+class FaultyParts final : public AboutParts {
+public:
+    // The named panel fails as FailingPanel says.
+    FaultyParts(const QString& panelName, FailingPanel::Property property, int firstFailingRead = 1)
+        : panelName_(panelName), property_(property), firstFailingRead_(firstFailingRead)
+    {
+    }
+
+    // The picture cannot be erased.
+    FaultyParts() = default;
+
+    ThreedPanel* CreatePanel(QWidget* parent, const QString& name) override
+    {
+        if (property_ && name == panelName_)
+            return new FailingPanel(parent, *property_, firstFailingRead_);
+        return AboutParts::CreatePanel(parent, name);
+    }
+
+    std::unique_ptr<LinePicture> CreatePicture(QSize pixels, const QColor& background) override
+    {
+        if (property_)
+            return AboutParts::CreatePicture(pixels, background);
+        return std::make_unique<FailingPicture>(pixels, background);
+    }
+
+private:
+    QString panelName_;
+    std::optional<FailingPanel::Property> property_;
+    int firstFailingRead_ = 1;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LineAnimation.h"
+#include "MessageBoxes.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// Records every box it is asked for and, like a real modal box, runs a nested event loop while it is "open",
+// so timers keep firing behind it. Notes what the About window's animation and picture were when the box
+// opened and when it closed.
+class SpinningMessageBoxes final : public MessageBoxes {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        bool aboutOpen;                   // an About window existed when the box opened
+        LineAnimation::Members openedAt;  // its animation then, and when the box closed
+        LineAnimation::Members closedAt;
+        QImage pictureOpenedAt;
+        QImage pictureClosedAt;
+        bool cursorOverridden;            // an override cursor was still set when the box showed
+    };
+
+    // Spins for spinMs milliseconds per box (0: returns at once).
+    explicit SpinningMessageBoxes(int spinMs = 150) : spinMs_(spinMs) {}
+
+    void Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override;
+
+    std::vector<Box> shown;
+    int deepestNesting = 0;
+
+private:
+    int spinMs_;
+    int nesting_ = 0;
+};

@@ -1,0 +1,14 @@
+#include "AboutParts.h"
+
+#include "LinePicture.h"
+#include "ThreedPanel.h"
+
+ThreedPanel* AboutParts::CreatePanel(QWidget* parent, const QString& /*name*/)
+{
+    return new ThreedPanel(parent);
+}
+
+std::unique_ptr<LinePicture> AboutParts::CreatePicture(QSize pixels, const QColor& background)
+{
+    return std::make_unique<LinePicture>(pixels, background);
+}

@@ -1,0 +1,79 @@
+#include "QuarvexBas.h"
+
+#include "ErrorCatalogue.h"
+#include "MessageBoxes.h"
+#include "ProductInfo.h"
+#include "QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+MessageBoxes* installedBoxes = nullptr;
+
+MessageBoxes& Boxes()
+{
+    static QtMessageBoxes realBoxes;
+    return installedBoxes != nullptr ? *installedBoxes : realBoxes;
+}
+
+// Runs one step of the report; whatever it throws is dropped so the report goes on with the next step.
+void Attempt(const std::function<void()>& step) noexcept
+{
+    try {
+        step();
+    } catch (...) {
+        // Ignored on purpose: the report must never fail its caller.
+    }
+}
+
+// Only space characters count, not tabs or line breaks.
+bool IsOnlySpaces(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+} // namespace
+
+void QuarvexBas::InstallMessageBoxes(MessageBoxes* boxes)
+{
+    installedBoxes = boxes;
+}
+
+QString QuarvexBas::ReportMessage(const QString& description, const QString& moduleName,
+                                  const QString& procedureText, const QString& extraText)
+{
+    QString message = QLatin1Char('"') + description + QLatin1Char('"') + LineBreak + LineBreak +
+                      QStringLiteral("Module Name:  \t") + moduleName + LineBreak +
+                      QStringLiteral("Procedure Name:  \t") + procedureText;
+    if (!IsOnlySpaces(extraText))
+        message += LineBreak + LineBreak + extraText;
+    return message;
+}
+
+void QuarvexBas::ReportError(const QString& procedureText, const QString& moduleName, const QString& extraText,
+                             Int16 errorNumber) noexcept
+{
+    Attempt([] {
+        // Every override pushed, not just the last, so the arrow really shows.
+        while (QGuiApplication::overrideCursor() != nullptr)
+            QGuiApplication::restoreOverrideCursor();
+    });
+
+    QString description;
+    Attempt([&] { description = ErrorCatalogue::Description(errorNumber); });
+
+    QString message;
+    Attempt([&] { message = ReportMessage(description, moduleName, procedureText, extraText); });
+
+    Attempt([&] {
+        Boxes().Show(QApplication::activeWindow(), ProductInfo::Name() + QStringLiteral(" - Error"), message,
+                     QMessageBox::Critical);
+    });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QPaintEvent;
+
+// A raised panel in the button-face colour with a centred caption of one or more lines (CR LF between them)
+// in its own font and text colour. The properties the About window sets are virtual so a window can be built
+// with panels that fail; a property that is refused throws NumberedError(ErrorCatalogue::InvalidPropertyValue).
+class ThreedPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // Makes an empty panel with the parent's font and black text; it takes no focus.
+    explicit ThreedPanel(QWidget* parent);
+
+    // Sets the caption, exactly as given.
+    virtual void SetCaption(const QString& caption);
+
+    // Sets the caption's font to bold or not.
+    virtual void SetFontBold(bool bold);
+
+    // Sets the caption's font to italic or not.
+    virtual void SetFontItalic(bool italic);
+
+    // Sets the caption's font family; an empty name is refused.
+    virtual void SetFontName(const QString& name);
+
+    // Sets the caption's font size in points; a size outside (0, 2048] is refused.
+    virtual void SetFontSize(double points);
+
+    // Sets the caption's colour.
+    virtual void SetForeColor(const QColor& colour);
+
+    // Returns the top edge in the parent's twips.
+    virtual int Top() const;
+
+    // Returns the caption as set.
+    const QString& Caption() const { return caption_; }
+
+    // Returns the caption's colour.
+    const QColor& ForeColor() const { return foreColor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ChangeFont(const QFont& font);
+
+    QString caption_;
+    QColor foreColor_ = Qt::black;
+};

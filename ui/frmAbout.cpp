@@ -1,0 +1,287 @@
+#include "frmAbout.h"
+
+#include "AboutParts.h"
+#include "CheckedInt16.h"
+#include "ErrorCatalogue.h"
+#include "LinePicture.h"
+#include "NumberedError.h"
+#include "ProductInfo.h"
+#include "QuarvexBas.h"
+#include "ThreedPanel.h"
+#include "Twips.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+QPointer<frmAbout> ProgramWideFrmAbout;
+
+namespace {
+
+const QColor Background(192, 192, 192);
+const QColor LightBlue(0, 0, 255);
+const QColor LightRed(255, 0, 0);
+
+// The controls' places in twips: left, top, width, height.
+struct TwipsBox {
+    int left;
+    int top;
+    int width;
+    int height;
+
+    QRect Pixels() const { return Twips::Rect(left, top, width, height); }
+};
+
+constexpr std::array<TwipsBox, 3> PanelBoxes {{
+    {240, 360, 4935, 735},   // title
+    {1200, 1560, 3015, 615}, // credit
+    {1680, 2640, 2055, 495}, // version
+}};
+constexpr TwipsBox ContactBox {0, 4440, 5535, 495};
+
+// Each pair of bars lies under and right of one panel, reaching 120 twips beyond its edges.
+constexpr std::array<TwipsBox, 6> ShadowBarBoxes {{
+    {480, 1080, 4695, 135},
+    {5160, 600, 135, 615},
+    {1440, 2160, 2775, 135},
+    {4200, 1800, 135, 495},
+    {1920, 3120, 1815, 135},
+    {3720, 2880, 135, 375},
+}};
+
+constexpr std::array<TwipsBox, 2> ButtonBoxes {{
+    {1440, 3720, 1215, 375},
+    {2760, 3720, 1215, 375},
+}};
+
+constexpr int LayoutTimerIntervalMs = 1000;
+
+QFont SansBold()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+void SetPanelFont(ThreedPanel* panel, bool bold, bool italic, const QString& name, double points)
+{
+    panel->SetFontBold(bold);
+    panel->SetFontItalic(italic);
+    panel->SetFontName(name);
+    panel->SetFontSize(points);
+}
+
+// Colour code k of the standard sixteen-colour palette.
+QColor PaletteColour(Int16 code)
+{
+    static const std::array<QColor, 16> colours {{
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
+    }};
+    if (code < 0 || code >= static_cast<Int16>(colours.size()))
+        throw NumberedError(ErrorCatalogue::InvalidPropertyValue);
+    return colours[static_cast<std::size_t>(code)];
+}
+
+} // namespace
+
+frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), animation_(random)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
+    setFont(SansBold());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Background);
+    setPalette(colours);
+
+    picture_ = parts.CreatePicture(size(), Background);
+    BuildControls(parts);
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::BuildControls(AboutParts& parts)
+{
+    // Bars first: the panels lie over the edge they overlap.
+    for (std::size_t k = 0; k < ShadowBarBoxes.size(); ++k) {
+        auto* bar = new QWidget(this);
+        bar->setObjectName(QStringLiteral("aPicBoxes(%1)").arg(k));
+        bar->setGeometry(ShadowBarBoxes[k].Pixels());
+        QPalette black = bar->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        bar->setPalette(black);
+        bar->setAutoFillBackground(true);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setEnabled(false);
+        aPicBoxes[k] = bar;
+    }
+
+    const std::array<QColor, PanelCount> panelColours {LightBlue, LightRed, LightRed};
+    for (std::size_t k = 0; k < PanelBoxes.size(); ++k) {
+        const QString name = QStringLiteral("aTxtBoxes(%1)").arg(k);
+        ThreedPanel* panel = parts.CreatePanel(this, name);
+        panel->setObjectName(name);
+        panel->setGeometry(PanelBoxes[k].Pixels());
+        panel->SetForeColor(panelColours[k]);
+        aTxtBoxes[k] = panel;
+    }
+    aTxtBoxes[1]->SetCaption(ProductInfo::Credit());
+
+    pnlEMail = parts.CreatePanel(this, QStringLiteral("pnlEMail"));
+    pnlEMail->setObjectName(QStringLiteral("pnlEMail"));
+    pnlEMail->setGeometry(ContactBox.Pixels());
+    pnlEMail->SetForeColor(LightBlue);
+    SetPanelFont(pnlEMail, true, false, QStringLiteral("MS Sans Serif"), 8.25);
+
+    const std::array<QString, ButtonCount> captions {QStringLiteral("&OK"), QStringLiteral("&Clear")};
+    for (Int16 k = 0; k < ButtonCount; ++k) {
+        auto* button = new QPushButton(captions[k], this);
+        button->setObjectName(QStringLiteral("aCmdButtons(%1)").arg(k));
+        button->setGeometry(ButtonBoxes[k].Pixels());
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, k] { aCmdButtons_Click(k); });
+        aCmdButtons[k] = button;
+    }
+    aCmdButtons[ButtonOk]->setDefault(true);
+    setTabOrder(aCmdButtons[ButtonOk], aCmdButtons[ButtonClear]);
+    aCmdButtons[ButtonOk]->setFocus();
+
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("aTimers(0)"));
+    timer->setInterval(LayoutTimerIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { aTimers_Timer(0); });
+    timer->start();
+    aTimers[0] = timer;
+}
+
+void frmAbout::Form_Load()
+{
+    Trapped(QStringLiteral("Form_Load"), [this] {
+        aTimers[0]->setInterval(TimerIntervalMs);
+
+        const QRect screenArea = screen()->geometry();
+        const QSize outer = frameGeometry().size();
+        move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
+             screenArea.y() + (screenArea.height() - outer.height()) / 2);
+
+        setWindowTitle(QStringLiteral("About ") + ProductInfo::Name());
+
+        aTxtBoxes[0]->SetCaption(ProductInfo::Name());
+        SetPanelFont(aTxtBoxes[0], true, false, QStringLiteral("Times New Roman"), 24);
+        SetPanelFont(aTxtBoxes[1], true, false, QStringLiteral("Times New Roman"), 14);
+        aTxtBoxes[2]->SetCaption(QStringLiteral("Version ") + ProductInfo::Version());
+        SetPanelFont(aTxtBoxes[2], false, true, QStringLiteral("Times New Roman"), 12);
+        pnlEMail->SetCaption(QStringLiteral("e-mail: ") + ProductInfo::EMail() + QStringLiteral("\r\n") +
+                             QStringLiteral("home page: ") + ProductInfo::HomePage());
+
+        Initialize();
+    });
+}
+
+void frmAbout::Initialize()
+{
+    Trapped(QStringLiteral("Initialize"), [this] { animation_.Initialize(*this); });
+}
+
+void frmAbout::aTimers_Timer(Int16 index)
+{
+    Trapped(QStringLiteral("aTimers_Timer(%1)").arg(index), [this, index] {
+        if (index != 0)
+            return;
+        animation_.Step(*this);
+        const LineAnimation::Members& m = animation_.State();
+        update(picture_->DrawLine({m.LineX1, m.LineY1}, {m.LineX2, m.LineY2}, PaletteColour(m.LineColour)));
+    });
+}
+
+void frmAbout::aCmdButtons_Click(Int16 index)
+{
+    Trapped(QStringLiteral("aCmdButtons_Click(%1)").arg(index), [this, index] {
+        if (index == ButtonOk)
+            reject();
+        else if (index == ButtonClear)
+            update(picture_->Clear());
+    });
+}
+
+void frmAbout::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmAbout::Form_Unload()
+{
+    try {
+        aTimers[0]->stop();
+        ProgramWideFrmAbout = nullptr;
+    } catch (...) {
+        // Closing goes on whatever fails here.
+    }
+}
+
+void frmAbout::Trapped(const QString& procedureText, const std::function<void()>& work)
+{
+    Int16 number = 0;
+    try {
+        work();
+        return;
+    } catch (...) {
+        number = NumberedError::NumberOfCurrentException();
+    }
+    // The box runs an event loop of its own: hold the ticks back so no step runs, or fails again, behind it.
+    aTimers[0]->stop();
+    QuarvexBas::ReportError(procedureText, QStringLiteral("frmAbout"), QString(), number);
+    reject();
+}
+
+const QImage& frmAbout::Picture() const
+{
+    return picture_->Image();
+}
+
+Int16 frmAbout::ClientWidth() const
+{
+    return CheckedInt16::From(Twips::FromPixels(width()));
+}
+
+Int16 frmAbout::ContactTop() const
+{
+    return CheckedInt16::From(pnlEMail->Top());
+}
+
+void frmAbout::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_->Image(), event->rect());
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Esc presses "&OK", the cancel button, rather than rejecting the dialog behind its back.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        aCmdButtons[ButtonOk]->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
