@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_(Climb(step_))
+namespace {
+
+// The climb of an edge after `columns` columns: 2/3 per column, rounded half up.
+// At step 15 this is R(v) = 0, 1, 1, 2, 3, 3, ... 10 of the tile shapes.
+int Climb(int columns)
 {
+    return (4 * columns + 3) / 6;
 }
 
-int TileGeometry::Climb(int columns) const
+} // namespace
+
+TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_(Climb(step_))
 {
-    // 2/3 per column, rounded half up; at step 15 this is R(v) = 0, 1, 1, 2, 3, 3, ... 10.
-    return (4 * columns + 3) / 6;
 }
 
 int TileGeometry::PictureSize() const

@@ -51,8 +51,6 @@ private:
         int last;
     };
 
-    // The climb of an edge after `columns` columns, rounded to the nearest pixel.
-    int Climb(int columns) const;
     Rows OpaqueRows(TileShape shape, int x) const;
 
     int step_;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -226,8 +228,8 @@ void frmQuarvex::SetFocusOrder()
 {
     std::vector<QWidget*> order {ButtonStartOver, ButtonSolve};
     order.insert(order.end(), ButtonCube.begin(), ButtonCube.end());
-    for (const Int16 move : LayerFocusOrder)
-        order.push_back(ButtonFlip[move]);
+    std::transform(LayerFocusOrder.begin(), LayerFocusOrder.end(), std::back_inserter(order),
+                   [this](Int16 move) { return ButtonFlip[move]; });
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     ButtonStartOver->setFocus();
@@ -309,7 +311,7 @@ void frmQuarvex::MenuAbout_Click()
     activateWindow();
 }
 
-void frmQuarvex::MenuExit_Click()
+void frmQuarvex::MenuExit_Click() // NOLINT(readability-convert-member-functions-to-static): a handler of this window
 {
     QCoreApplication::exit(0);
 }

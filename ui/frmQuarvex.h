@@ -33,7 +33,8 @@ public:
     // Returns the game, for reading its state.
     const Puzzle& Game() const { return puzzle_; }
 
-public slots:
+    // The handlers: connected to the buttons, menu items and window events.
+
     // A layer button: hints off, then layer move `index`.
     void ButtonFlip_Click(Int16 index);
 

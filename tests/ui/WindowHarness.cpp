@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 
 WindowHarness::WindowHarness(std::initializer_list<ScrambleScript> scripts)
 {
@@ -72,9 +73,10 @@ ReferenceDrawing::Codes WindowHarness::EngineCodes() const
 
 QString WindowHarness::CompareWithReference(const QImage& grabbed, const QImage& reference, int scale) const
 {
+    const QList<QPushButton*> buttons = window_->centralWidget()->findChildren<QPushButton*>();
     std::vector<QRect> covered;
-    for (const QPushButton* button : window_->centralWidget()->findChildren<QPushButton*>())
-        covered.push_back(button->geometry());
+    std::transform(buttons.begin(), buttons.end(), std::back_inserter(covered),
+                   [](const QPushButton* button) { return button->geometry(); });
     const auto* label = window_->centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     if (label != nullptr && label->isVisible())
         covered.push_back(label->geometry());
