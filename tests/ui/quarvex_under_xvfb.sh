@@ -24,11 +24,6 @@ done
 
 # The suite runs on the offscreen platform; this test needs the real X display.
 export QT_QPA_PLATFORM=xcb
-# libxkbcommon-x11 hands strndup a buffer that is not NUL-terminated (within its bound, so harmless);
-# a sanitizer build with strict string checks would stop the game in its first X11 call.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
 work=$(mktemp -d)
 wm_pid=
 game_pid=
