@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# CPU time and wake-ups of the game over 10 s: with the puzzle window idle, beside the minimal Qt Widgets program
-# idle, and with the About window animating. Runs under one Xvfb without a window manager.
+# CPU time and wake-ups of the game over 10 s, each beside the minimal Qt Widgets program over the same seconds:
+# the puzzle window idle beside the minimal window idle, then the About window animating beside the minimal
+# window drawing one line every 50 ms (quarvex_minimal_app --lines). Runs under one Xvfb without a window manager.
 # Usage: bench/idle.sh [BUILD_DIR [SECONDS]]   (default build/ and 10 s; BUILD_DIR needs QUARVEX_BUILD_BENCH=ON)
 set -euo pipefail
 
@@ -51,16 +52,23 @@ measure "$minimal_pid" "minimal Qt program, idle" & minimal_job=$!
 measure "$game_pid" "puzzle window, idle"
 wait "$minimal_job"
 
-# Help > About Quarvex... through the keyboard, as a player would.
+kill "$minimal_pid"
+"$minimal" --lines & minimal_pid=$!
+xdotool search --all --sync --onlyvisible --pid "$minimal_pid" --name '^Minimal$' >/dev/null
+
+# Help > About Quarvex... through the keyboard, as a player would. Keys go through XTEST, not to the window:
+# events sent to a window (xdotool key --window) leave the key auto-repeating behind the modal window.
 xdotool windowfocus --sync "$game_window"
-xdotool key --window "$game_window" alt+h
+xdotool key alt+h
 sleep 0.5
-xdotool key --window "$game_window" a
+xdotool key a
 about_window=$(xdotool search --all --sync --onlyvisible --pid "$game_pid" --name '^About Quarvex$' | head -n 1)
 before=$(mktemp --suffix=.png) after=$(mktemp --suffix=.png)
 trap 'rm -f "$before" "$after"; kill "$game_pid" "$minimal_pid" 2>/dev/null || true' EXIT
 import -window "$about_window" "$before"
+measure "$minimal_pid" "minimal Qt program, a line/50 ms" & minimal_job=$!
 measure "$game_pid" "About window, animating"
+wait "$minimal_job"
 import -window "$about_window" "$after"
 # The animation must really have run: the picture changed over the measured seconds.
 changed=$(compare -metric AE "$before" "$after" null: 2>&1 || true)
