@@ -3,8 +3,9 @@
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME quarvex)
-set(CPACK_PACKAGE_VENDOR "The Quarvex developers")
-set(CPACK_PACKAGE_CONTACT "The Quarvex developers")
+set(CPACK_PACKAGE_VENDOR "The Quarvex team")
+# The About window's contact address (QUARVEX_EMAIL, top-level CMakeLists.txt); a .deb's Maintainer needs one.
+set(CPACK_PACKAGE_CONTACT "${CPACK_PACKAGE_VENDOR} <${QUARVEX_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Quarvex shows a 4x4x4 colour cube in isometric view. Small buttons turn single layers a quarter turn, "
