@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Grey(192, 192, 192);
@@ -58,7 +60,9 @@ private:
         QPainter painter(&picture_);
         painter.setPen(QColor::fromRgb(random.generate() | 0xFF000000U));
         painter.drawLine(from, to);
-        update(QRect(from, to).normalized());
+        // QRect::normalized() would leave out the end pixels of a line drawn right to left or upwards.
+        update(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
     }
 
     QImage picture_;

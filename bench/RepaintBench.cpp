@@ -180,12 +180,14 @@ bool AboutTicks(int ticks)
     if (!QTest::qWaitForWindowExposed(window))
         return false;
     RepaintRecord record(*window, ticks);
-    // The new line's box in pixels, from where the step left the end points.
+    // The new line's box in pixels, end pixels included, from where the step left the end points.
     const auto lineBox = [window] {
         const LineAnimation::Members& line = window->Animation().State();
-        return QRegion(QRect(QPoint(Twips::ToPixels(line.LineX1), Twips::ToPixels(line.LineY1)),
-                             QPoint(Twips::ToPixels(line.LineX2), Twips::ToPixels(line.LineY2)))
-                           .normalized());
+        const int x1 = Twips::ToPixels(line.LineX1);
+        const int y1 = Twips::ToPixels(line.LineY1);
+        const int x2 = Twips::ToPixels(line.LineX2);
+        const int y2 = Twips::ToPixels(line.LineY2);
+        return QRegion(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
     };
     for (int i = 0; i < ticks; ++i)
         record.Measure([window] { window->aTimers_Timer(0); }, lineBox);
