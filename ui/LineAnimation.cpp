@@ -4,6 +4,8 @@
 #include "CheckedInt16.h"
 #include "RandomSource.h"
 
+#include <array>
+
 using CheckedInt16::Add;
 using CheckedInt16::Negate;
 
@@ -16,7 +18,7 @@ void LineAnimation::Initialize(const AnimationBounds& bounds)
     m.LineX2 = random_.DrawBelow(bounds.ClientWidth());
     m.LineY2 = random_.DrawBelow(bounds.ContactTop());
 
-    Int16* const speeds[] = {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
+    const std::array<Int16*, 4> speeds {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
     for (Int16* speed : speeds)
         *speed = RandomSpeed();
     // Each direction on its own coin, in the same order.

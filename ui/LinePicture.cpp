@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 LinePicture::LinePicture(QSize pixels, const QColor& background)
     : image_(pixels, QImage::Format_RGB32), background_(background)
 {
@@ -20,7 +22,9 @@ QRect LinePicture::DrawLine(QPoint fromTwips, QPoint toTwips, const QColor& colo
     // Square caps take in the end pixel too, so a line whose ends meet still shows as one dot.
     painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
-    return QRect(from, to).normalized();
+    // Not QRect::normalized(): for reversed corners it leaves out the end pixels.
+    return {QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))};
 }
 
 QRect LinePicture::Clear()

@@ -20,7 +20,9 @@ MessageBoxes* installedBoxes = nullptr;
 MessageBoxes& Boxes()
 {
     static QtMessageBoxes realBoxes;
-    return installedBoxes != nullptr ? *installedBoxes : realBoxes;
+    if (installedBoxes != nullptr)
+        return *installedBoxes;
+    return realBoxes;
 }
 
 // Runs one step of the report; whatever it throws is dropped so the report goes on with the next step.

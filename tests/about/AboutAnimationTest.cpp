@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <array>
 #include <random>
 
 using AboutChecks::Describe;
@@ -44,14 +45,14 @@ QColor Colour(Int16 code)
 
 Int16& Position(Members& m, int axis)
 {
-    Int16* positions[] = {&m.LineX1, &m.LineY1, &m.LineX2, &m.LineY2};
-    return *positions[axis];
+    const std::array<Int16*, 4> positions {&m.LineX1, &m.LineY1, &m.LineX2, &m.LineY2};
+    return *positions.at(axis);
 }
 
 Int16& Speed(Members& m, int axis)
 {
-    Int16* speeds[] = {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
-    return *speeds[axis];
+    const std::array<Int16*, 4> speeds {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
+    return *speeds.at(axis);
 }
 
 QPushButton* Button(frmAbout& window, int index)
@@ -93,20 +94,20 @@ private slots:
     {
         QFETCH(int, row);
         // The highest draws show the bounds used: x below W = 5535, y below T = 4440 (not the client height).
-        const StartDraws draws[] = {
+        const std::array<StartDraws, 2> draws {{
             {5534, 4439, 5534, 4439, {80, 80, 79, 0}, {true, false, false, true}, 7},
             {0, 0, 0, 0, {0, 1, 2, 3}, {false, true, true, false}, 0},
-        };
-        const Members expected[] = {
+        }};
+        const std::array<Members, 2> expected {{
             {0, 15, 5534, 4439, 5534, 4439, -100, 100, 99, -20},
             {0, 8, 0, 0, 0, 0, 20, -21, -22, 23},
-        };
+        }};
         ScriptedRandomSource random;
-        draws[row].PushTo(random);
+        draws.at(row).PushTo(random);
         AboutSession session(random);
 
         QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
-            QCOMPARE(Describe(window.Animation().State()), Describe(expected[row]));
+            QCOMPARE(Describe(window.Animation().State()), Describe(expected.at(row)));
             QVERIFY(AboutChecks::IsBlank(window.Picture()));
             QCOMPARE(window.Picture().size(), QSize(369, 329));
         }));

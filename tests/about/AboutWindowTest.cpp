@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
+
 using Members = LineAnimation::Members;
 
 namespace {
@@ -66,7 +68,9 @@ private slots:
     void cleanup()
     {
         QuarvexBas::InstallMessageBoxes(nullptr);
-        QVERIFY(boxes_.shown.empty());
+        const bool noBoxes = boxes_.shown.empty();
+        boxes_.shown.clear();
+        QVERIFY(noBoxes);
         QVERIFY(ProgramWideFrmAbout.isNull());
     }
 
@@ -178,12 +182,12 @@ private slots:
 
     void shadowBarsAreBlackAndTakeNoInput()
     {
-        const QRect places[] = {Twips(480, 1080, 4695, 135), Twips(5160, 600, 135, 615),
-                                Twips(1440, 2160, 2775, 135), Twips(4200, 1800, 135, 495),
-                                Twips(1920, 3120, 1815, 135), Twips(3720, 2880, 135, 375)};
+        const std::array<QRect, 6> places {Twips(480, 1080, 4695, 135), Twips(5160, 600, 135, 615),
+                                           Twips(1440, 2160, 2775, 135), Twips(4200, 1800, 135, 495),
+                                           Twips(1920, 3120, 1815, 135), Twips(3720, 2880, 135, 375)};
         AboutSession session(random_);
         QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
-            for (int k = 0; k < 6; ++k) {
+            for (std::size_t k = 0; k < places.size(); ++k) {
                 auto* bar = window.findChild<QWidget*>(QStringLiteral("aPicBoxes(%1)").arg(k));
                 QVERIFY(bar != nullptr);
                 QCOMPARE(bar->geometry(), places[k]);
@@ -283,14 +287,24 @@ private slots:
         }));
     }
 
+    void repaintsOnlyTheNewLine_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("down to the right") << false;
+        QTest::newRow("up to the left") << true;
+    }
+
     void repaintsOnlyTheNewLine()
     {
+        QFETCH(bool, reversed);
         AboutSession session(random_);
-        QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [reversed](frmAbout& window) {
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCoreApplication::processEvents();
             PaintRecorder recorder(&window);
-            window.Animation().SetState({0, 15, 300, 450, 1500, 900, 0, 0, 0, 0});
+            const Members forward {0, 15, 300, 450, 1500, 900, 0, 0, 0, 0};
+            const Members backward {0, 15, 1500, 900, 300, 450, 0, 0, 0, 0};
+            window.Animation().SetState(reversed ? backward : forward);
             window.aTimers_Timer(0);
             QTRY_VERIFY(!recorder.painted.isEmpty());
             QCOMPARE(recorder.painted.boundingRect(), QRect(QPoint(20, 30), QPoint(100, 60)));

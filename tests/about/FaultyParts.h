@@ -8,13 +8,14 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // About window parts of which one fails: a named panel refusing a property, or a picture that cannot be erased.
 class FaultyParts final : public AboutParts {
 public:
     // The named panel fails as FailingPanel says.
-    FaultyParts(const QString& panelName, FailingPanel::Property property, int firstFailingRead = 1)
-        : panelName_(panelName), property_(property), firstFailingRead_(firstFailingRead)
+    FaultyParts(QString panelName, FailingPanel::Property property, int firstFailingRead = 1)
+        : panelName_(std::move(panelName)), property_(property), firstFailingRead_(firstFailingRead)
     {
     }
 

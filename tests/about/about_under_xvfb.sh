@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual X server with a window manager: File > 5 Random Rotations, Help > About
+# opens "About Quarvex", lines build up on the background behind the panels, Alt+C clears them, Esc closes the
+# window and the puzzle window is active again with only "5 Random Rotations" checked.
+# Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 when a tool is missing)
+set -euo pipefail
+
+app=${1:?usage: $0 QUARVEX_EXECUTABLE [SCREENSHOT.png]}
+screenshot=${2:-}
+
+if [ "${QUARVEX_INSIDE_XVFB:-}" != 1 ]; then
+  for tool in xvfb-run xauth openbox xdotool import convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed" >&2
+      exit 77
+    fi
+  done
+  export QUARVEX_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+# The real program talks to the X server, whatever the test run set for the unit tests.
+unset QT_QPA_PLATFORM
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Prints the id of the visible window whose title is exactly $1, waiting up to 10 s.
+wait_for_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
+}
+
+# Waits up to 10 s until no visible window is titled exactly $1.
+wait_for_no_window() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window '$1' did not close"
+}
+
+# Counts the pixels of picture $1 that are neither the background grey nor under a control of the About window.
+count_line_pixels() {
+  local bg='rgb(192,192,192)'
+  # The panels, shadow bars and buttons, in pixels (their twips / 15).
+  convert "$1" -fill "$bg" \
+    -draw 'rectangle 16,24 344,72' -draw 'rectangle 80,104 280,144' -draw 'rectangle 112,176 248,208' \
+    -draw 'rectangle 0,296 368,328' \
+    -draw 'rectangle 32,72 344,80' -draw 'rectangle 344,40 352,80' -draw 'rectangle 96,144 280,152' \
+    -draw 'rectangle 280,120 288,152' -draw 'rectangle 128,208 248,216' -draw 'rectangle 248,192 256,216' \
+    -draw 'rectangle 96,248 176,272' -draw 'rectangle 184,248 264,272' \
+    -fill black -opaque "$bg" -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Counts the pixels of picture $1, cropped to geometry $2, that have exactly colour $3.
+count_colour() {
+  convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Counts the pixels of picture $1 on the title panel's face in line colours that the panel itself never shows.
+count_lines_on_title_panel() {
+  local total=0 colour
+  for colour in 'rgb(0,255,0)' 'rgb(0,255,255)' 'rgb(255,0,255)' 'rgb(255,255,0)' 'rgb(128,128,128)'; do
+    total=$((total + $(count_colour "$1" 325x45+18+26 "$colour")))
+  done
+  echo "$total"
+}
+
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+"$app" 2>"$work/app.log" &
+app_pid=$!
+pids+=("$app_pid")
+
+main=$(wait_for_window Quarvex)
+sleep 0.5
+xdotool key alt+f
+sleep 0.5
+xdotool key 5
+sleep 0.5
+
+xdotool key alt+h
+sleep 0.5
+xdotool key a
+about=$(wait_for_window 'About Quarvex')
+size=$(xdotool getwindowgeometry "$about" | sed -n 's/ *Geometry: //p')
+[ "$size" = 369x329 ] || fail "About window is $size, not 369x329"
+
+sleep 0.5
+import -window "$about" "$work/early.png"
+sleep 3
+import -window "$about" "$work/late.png"
+[ -z "$screenshot" ] || cp "$work/late.png" "$screenshot"
+early=$(count_line_pixels "$work/early.png")
+late=$(count_line_pixels "$work/late.png")
+echo "line pixels on the background: $early after 0.5 s, $late after 3.5 s"
+[ "$late" -gt 200 ] && [ "$late" -gt "$early" ] || fail "lines do not build up ($early, then $late)"
+on_panel=$(count_lines_on_title_panel "$work/late.png")
+[ "$on_panel" -eq 0 ] || fail "$on_panel line pixels show on the title panel"
+
+xdotool key alt+c
+sleep 0.3
+import -window "$about" "$work/cleared.png"
+cleared=$(count_line_pixels "$work/cleared.png")
+echo "line pixels right after Alt+C: $cleared"
+[ "$cleared" -lt $((late / 3)) ] || fail "Alt+C did not clear ($late, then $cleared)"
+
+xdotool key Escape
+wait_for_no_window 'About Quarvex'
+sleep 0.5
+active=$(xdotool getactivewindow)
+[ "$active" = "$main" ] || fail "the puzzle window is not active again (active: $(xdotool getwindowname "$active"))"
+
+# The File menu's check boxes: only the fourth ("5 Random Rotations") holds a tick.
+before=$(xdotool search --onlyvisible --class quarvex | sort)
+xdotool key alt+f
+sleep 0.5
+menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --class quarvex | sort) | head -n 1)
+[ -n "$menu" ] || fail "the File menu did not open"
+import -window "$menu" "$work/menu.png"
+# Box borders are rows of at least ten border-grey pixels in the indicator column; between a top and a bottom
+# border, a tick is dark pixels.
+ticked=$(convert "$work/menu.png" -crop 25x+0+0 +repage txt:- | awk '
+  NR > 1 {
+    split($1, at, /[,:]/); y = at[2]; colour = $3
+    if (colour == "#BCBCBC") border[y]++
+    if (substr(colour, 2, 2) < "40" && substr(colour, 4, 2) < "40") ink[y]++
+    if (y > last) last = y
+  }
+  END {
+    box = 0; inside = 0
+    for (y = 0; y <= last; y++) {
+      if (border[y] >= 10) {
+        if (inside) { if (dark > 0) ticks = ticks " " box; inside = 0 }
+        else { box++; inside = 1; dark = 0 }
+      } else if (inside) dark += ink[y]
+    }
+    print box ":" ticks
+  }')
+echo "File menu check boxes: ${ticked%%:*}, ticked: ${ticked#*:}"
+[ "$ticked" = "9: 4" ] || fail "expected 9 boxes with only the fourth ticked, got '$ticked'"
+xdotool key Escape
+
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "E&xit did not end the program"; fi
+wait "$app_pid" || fail "the program ended with status $?"
+echo "PASS"
