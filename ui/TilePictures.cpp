@@ -1,5 +1,7 @@
 #include "TilePictures.h"
 
+#include "ConsolePalette.h"
+
 namespace {
 
 // The colour codes that have a picture: the checkerboard 6 and the palette colours 9 to 15.
@@ -34,26 +36,13 @@ TilePictures::TilePictures(int step) : geometry_(step)
 
 QColor TilePictures::FillColour(Int16 code, int x, int y)
 {
-    switch (code) {
-    case 6:
-        return (x + y) % 2 == 0 ? QColor(255, 0, 0) : QColor(255, 255, 0);
-    case 9:
-        return {0, 0, 255};
-    case 10:
-        return {0, 255, 0};
-    case 11:
-        return {0, 255, 255};
-    case 12:
-        return {255, 0, 0};
-    case 13:
-        return {255, 0, 255};
-    case 14:
-        return {255, 255, 0};
-    case 15:
-        return {255, 255, 255};
-    default:
-        return Qt::black;
+    if (code == 6) {
+        return (x + y) % 2 == 0 ? ConsolePalette::Colour(12) : ConsolePalette::Colour(14);
     }
+    if (code >= 9 && code <= 15) {
+        return ConsolePalette::Colour(code);
+    }
+    return Qt::black;
 }
 
 const QImage& TilePictures::Picture(TileShape shape, Int16 code) const

@@ -2,6 +2,7 @@
 
 #include "AboutParts.h"
 #include "CheckedInt16.h"
+#include "ConsolePalette.h"
 #include "ErrorCatalogue.h"
 #include "LinePicture.h"
 #include "NumberedError.h"
@@ -75,30 +76,13 @@ void SetPanelFont(ThreedPanel* panel, bool bold, bool italic, const QString& nam
     panel->SetFontSize(points);
 }
 
-// Colour code k of the standard sixteen-colour palette.
-QColor PaletteColour(Int16 code)
+// The line colour; a code outside the palette is an invalid property value.
+QColor LineColourOf(Int16 code)
 {
-    static const std::array<QColor, 16> colours {{
-        {0, 0, 0},
-        {0, 0, 128},
-        {0, 128, 0},
-        {0, 128, 128},
-        {128, 0, 0},
-        {128, 0, 128},
-        {128, 128, 0},
-        {192, 192, 192},
-        {128, 128, 128},
-        {0, 0, 255},
-        {0, 255, 0},
-        {0, 255, 255},
-        {255, 0, 0},
-        {255, 0, 255},
-        {255, 255, 0},
-        {255, 255, 255},
-    }};
-    if (code < 0 || code >= static_cast<Int16>(colours.size()))
+    if (!ConsolePalette::Contains(code)) {
         throw NumberedError(ErrorCatalogue::InvalidPropertyValue);
-    return colours[static_cast<std::size_t>(code)];
+    }
+    return ConsolePalette::Colour(code);
 }
 
 } // namespace
@@ -210,7 +194,7 @@ void frmAbout::aTimers_Timer(Int16 index)
             return;
         animation_.Step(*this);
         const LineAnimation::Members& m = animation_.State();
-        update(picture_->DrawLine({m.LineX1, m.LineY1}, {m.LineX2, m.LineY2}, PaletteColour(m.LineColour)));
+        update(picture_->DrawLine({m.LineX1, m.LineY1}, {m.LineX2, m.LineY2}, LineColourOf(m.LineColour)));
     });
 }
 
