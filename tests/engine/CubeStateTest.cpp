@@ -1,3 +1,4 @@
+#include "CubeFixtures.h"
 #include "CubeState.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@ std::string FacePicture(const CubeState& cube, Int16 face)
         picture += "0123456789abcdef"[cube.Cube(face, tile) & 15];
     }
     return picture;
-}
-
-CubeState SolvedCube()
-{
-    CubeState cube;
-    cube.SetSolvedColours();
-    return cube;
 }
 
 struct Step {

@@ -1,5 +1,6 @@
 // Checks the engine's tile permutations against a physical cube: 96 stickers placed in space from the
 // face and tile orientations alone, turned by rotating their positions a quarter turn about an axis.
+#include "CubeFixtures.h"
 #include "CubeState.h"
 
 #include <gtest/gtest.h>
@@ -69,18 +70,6 @@ const std::map<Vec, std::pair<int, int>>& StickerAt()
         return all;
     }();
     return stickers;
-}
-
-// Every sticker its own colour, so any misplaced tile shows.
-CubeState NumberedCube()
-{
-    CubeState cube;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            cube.SetCube(face, tile, static_cast<Int16>(face * 16 + tile));
-        }
-    }
-    return cube;
 }
 
 // The cube after turning every sticker whose cubie passes `inLayer` a quarter turn about `axis`.

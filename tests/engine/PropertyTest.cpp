@@ -1,5 +1,6 @@
 // Properties of the moves over long random walks. The seed is fixed so failures repeat; set
 // QUARVEX_TEST_SEED to walk elsewhere. A failure names the seed and the step it stopped at.
+#include "CubeFixtures.h"
 #include "CubeState.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,6 @@ namespace {
 
 constexpr std::array<Int16, 24> AllMoves { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 };
 constexpr int WalkLength = 2000;
-
-CubeState NumberedCube()
-{
-    CubeState cube;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            cube.SetCube(face, tile, static_cast<Int16>(face * 16 + tile));
-        }
-    }
-    return cube;
-}
-
-CubeState SolvedCube()
-{
-    CubeState cube;
-    cube.SetSolvedColours();
-    return cube;
-}
 
 std::mt19937::result_type Seed()
 {
