@@ -1,13 +1,23 @@
 #include "CubeIconArt.h"
 
+#include "ConsolePalette.h"
 #include "CubeState.h"
-#include "TilePictures.h"
+#include "TileGeometry.h"
 
-#include <QPainter>
+#include <QColor>
+#include <QPoint>
+#include <QSize>
 
 #include <algorithm>
+#include <bit>
+#include <optional>
+#include <vector>
 
 namespace {
+
+// Below this step a tile's outline would leave it a pixel or two of colour, so the icon drops the grid
+// between tiles and keeps only the hexagon's outline and the edges between the three faces.
+constexpr int SmallestGridStep = 4;
 
 // A fixed position a few moves from solved, so the icon looks like a game in progress.
 CubeState ScrambledCube()
@@ -20,7 +30,7 @@ CubeState ScrambledCube()
 }
 
 // The largest lattice step whose hexagon fits inside a white border. Tiny icons take the step that
-// fills them instead, losing at most the hexagon's outermost outline pixels.
+// fills them instead, and the icon's edge cuts off the hexagon's last column and row.
 int StepFor(int size)
 {
     const auto fits = [](int step, int room) { return TileGeometry(step).HexagonSize().height() <= room; };
@@ -32,6 +42,78 @@ int StepFor(int size)
     return step;
 }
 
+// What the tiles that cover one pixel of the hexagon's bounds put there.
+struct TileCover {
+    unsigned faces = 0;   // one bit per visible face (in VisibleFaces order) with a tile on the pixel
+    Int16 code = 0;       // colour code of the last tile laid on it
+    bool outline = false; // whether any of those tiles has its outline there
+};
+
+// The 48 tiles laid onto the hexagon's bounds, row by row.
+struct HexagonCover {
+    QSize size;
+    std::vector<TileCover> pixels;
+
+    // Returns the cover of (x, y); nothing outside the bounds.
+    TileCover At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
+            return {};
+        return pixels[static_cast<std::size_t>(y * size.width() + x)];
+    }
+};
+
+HexagonCover CoverHexagon(const TileGeometry& geometry, const CubeState& cube)
+{
+    HexagonCover cover {geometry.HexagonSize(), {}};
+    cover.pixels.resize(static_cast<std::size_t>(cover.size.width() * cover.size.height()));
+    const int pictureSize = geometry.PictureSize();
+    for (std::size_t faceBit = 0; faceBit < VisibleFaces.size(); ++faceBit) {
+        const auto [shape, face] = VisibleFaces[faceBit];
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
+            const QPoint corner = geometry.Corner(shape, tile);
+            for (int y = 0; y < pictureSize; ++y) {
+                for (int x = 0; x < pictureSize; ++x) {
+                    if (!geometry.IsOpaque(shape, x, y))
+                        continue;
+                    TileCover& pixel = cover.pixels[static_cast<std::size_t>(
+                        (corner.y() + y) * cover.size.width() + corner.x() + x)];
+                    pixel.faces |= 1U << faceBit;
+                    pixel.code = cube.Cube(face, tile);
+                    pixel.outline = pixel.outline || geometry.IsOutline(shape, x, y);
+                }
+            }
+        }
+    }
+    return cover;
+}
+
+// Whether an outline pixel frames a face: it lies on the hexagon's rim or between two faces. Where the
+// tiles of two faces meet without overlapping, the earlier face's outline takes the edge, so it stays one
+// pixel wide.
+bool IsFaceFrame(const HexagonCover& cover, int x, int y)
+{
+    const TileCover pixel = cover.At(x, y);
+    if (std::popcount(pixel.faces) > 1)
+        return true;
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+        const unsigned neighbour = cover.At(x + offset.x(), y + offset.y()).faces;
+        if (neighbour == 0 || (std::popcount(neighbour) == 1 && neighbour > pixel.faces))
+            return true;
+    }
+    return false;
+}
+
+// Returns the icon's colour for pixel (x, y) of the hexagon's bounds; nothing where no tile lies.
+std::optional<QColor> HexagonPixel(const HexagonCover& cover, int x, int y, bool withGrid)
+{
+    const TileCover pixel = cover.At(x, y);
+    if (pixel.faces == 0)
+        return std::nullopt;
+    const bool black = pixel.outline && (withGrid || IsFaceFrame(cover, x, y));
+    return black ? QColor(Qt::black) : ConsolePalette::Colour(pixel.code);
+}
+
 } // namespace
 
 QImage CubeIconArt::Render(int size)
@@ -39,16 +121,27 @@ QImage CubeIconArt::Render(int size)
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
 
-    const TilePictures pictures(StepFor(size));
-    const TileGeometry& geometry = pictures.Geometry();
-    const QSize hexagon = geometry.HexagonSize();
-    const QPoint origin(std::max(0, (size - hexagon.width()) / 2), std::max(0, (size - hexagon.height()) / 2));
+    const int step = StepFor(size);
+    const TileGeometry geometry(step);
+    const HexagonCover cover = CoverHexagon(geometry, ScrambledCube());
+    const QPoint origin(std::max(0, (size - cover.size.width()) / 2), std::max(0, (size - cover.size.height()) / 2));
+    const bool withGrid = step >= SmallestGridStep;
 
-    const CubeState cube = ScrambledCube();
-    QPainter painter(&image);
-    for (const auto& [shape, face] : VisibleFaces) {
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
-            painter.drawImage(origin + geometry.Corner(shape, tile), pictures.Picture(shape, cube.Cube(face, tile)));
+    std::vector<QPoint> cutOutline;
+    for (int y = 0; y < cover.size.height(); ++y) {
+        for (int x = 0; x < cover.size.width(); ++x) {
+            const std::optional<QColor> colour = HexagonPixel(cover, x, y, withGrid);
+            const QPoint at = origin + QPoint(x, y);
+            if (!colour)
+                continue;
+            if (image.rect().contains(at))
+                image.setPixelColor(at, *colour);
+            else if (*colour == QColor(Qt::black))
+                cutOutline.push_back(at);
+        }
     }
+    // Outline that the icon's edge cuts off moves one pixel in, so the cube keeps a closed rim.
+    for (const QPoint at : cutOutline)
+        image.setPixelColor(std::clamp(at.x(), 0, size - 1), std::clamp(at.y(), 0, size - 1), Qt::black);
     return image;
 }

@@ -62,6 +62,10 @@ private slots:
     void tilesFillTheHexagonWithoutGaps();
     void iconIsOpaqueCrispAndScrambled_data();
     void iconIsOpaqueCrispAndScrambled();
+    void iconIsMostlyColourInsideABlackRim_data();
+    void iconIsMostlyColourInsideABlackRim();
+    void largeIconsOutlineEveryTile_data();
+    void largeIconsOutlineEveryTile();
 };
 
 void TilePicturesTest::picturesFollowTheShapeRule()
@@ -212,7 +216,7 @@ void TilePicturesTest::tilesFillTheHexagonWithoutGaps()
 void TilePicturesTest::iconIsOpaqueCrispAndScrambled_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 32, 48, 64, 128, 256})
         QTest::addRow("%d px", size) << size;
 }
 
@@ -240,6 +244,78 @@ void TilePicturesTest::iconIsOpaqueCrispAndScrambled()
         QCOMPARE(icon.pixelColor(corner), QColor(Qt::white));
     // Three solved faces show three colours; a scrambled cube shows more.
     QVERIFY(tileColours.size() > 3);
+}
+
+void TilePicturesTest::iconIsMostlyColourInsideABlackRim_data()
+{
+    iconIsOpaqueCrispAndScrambled_data();
+}
+
+void TilePicturesTest::iconIsMostlyColourInsideABlackRim()
+{
+    QFETCH(int, size);
+    const QImage icon = CubeIconArt::Render(size);
+    const QRgb white = QColor(Qt::white).rgb();
+    const QRgb black = QColor(Qt::black).rgb();
+    const auto isGround = [&](int x, int y) { return !icon.rect().contains(x, y) || icon.pixel(x, y) == white; };
+
+    int cubePixels = 0;
+    int colourPixels = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (pixel == white)
+                continue;
+            ++cubePixels;
+            colourPixels += pixel != black ? 1 : 0;
+            // The cube stands out from the white ground, and from the icon's edge where that cuts it.
+            const bool onRim = isGround(x - 1, y) || isGround(x + 1, y) || isGround(x, y - 1) || isGround(x, y + 1);
+            QVERIFY2(!onRim || pixel == black, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    // A grid of one-pixel outlines would leave small icons more black than colour.
+    QVERIFY2(2 * colourPixels > cubePixels, qPrintable(QStringLiteral("%1 of %2").arg(colourPixels).arg(cubePixels)));
+}
+
+void TilePicturesTest::largeIconsOutlineEveryTile_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+void TilePicturesTest::largeIconsOutlineEveryTile()
+{
+    // With room for a grid, each of the 48 visible tiles is its own patch of colour, walled in by outline.
+    QFETCH(int, size);
+    const QImage icon = CubeIconArt::Render(size);
+    const auto isFill = [&](QPoint at) {
+        return icon.rect().contains(at) && icon.pixel(at) != QColor(Qt::white).rgb() &&
+               icon.pixel(at) != QColor(Qt::black).rgb();
+    };
+    QSet<QPoint> seen;
+    int patches = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!isFill(QPoint(x, y)) || seen.contains(QPoint(x, y)))
+                continue;
+            ++patches;
+            std::vector<QPoint> pending {QPoint(x, y)};
+            seen.insert(QPoint(x, y));
+            while (!pending.empty()) {
+                const QPoint at = pending.back();
+                pending.pop_back();
+                for (const QPoint next : {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)}) {
+                    if (isFill(next) && !seen.contains(next)) {
+                        QCOMPARE(icon.pixel(next), icon.pixel(at));
+                        seen.insert(next);
+                        pending.push_back(next);
+                    }
+                }
+            }
+        }
+    }
+    QCOMPARE(patches, 48);
 }
 
 QTEST_MAIN(TilePicturesTest)
