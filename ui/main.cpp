@@ -1,6 +1,7 @@
 #include "ClockRandomSource.h"
 #include "FontSubstitutes.h"
 #include "ModalAboutOpener.h"
+#include "ProductInfo.h"
 #include "QtMessageBoxes.h"
 #include "frmQuarvex.h"
 
@@ -9,7 +10,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarvex"));
+    QApplication::setApplicationName(ProductInfo::Name());
+    QApplication::setApplicationVersion(ProductInfo::ReleaseVersion());
+    // Wayland desktops find the window's entry, its name and icon by this id, before the window is shown.
+    QGuiApplication::setDesktopFileName(ProductInfo::DesktopEntryId());
     // Before any widget exists, so every caption picks up the stand-in fonts.
     InstallFontSubstitutes();
 
