@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <cstdint>
+#include <random>
+
+// A random source for long runs that must repeat: seeded once, and Reseed leaves it alone, so every draw
+// of the run follows from the one seed.
+class SeededRandomSource final : public RandomSource {
+public:
+    explicit SeededRandomSource(std::uint32_t seed) : generator_(seed) {}
+
+    void Reseed() override {}
+
+    // Returns k / 2^24 for the top 24 bits of the next output, as the game's own source does.
+    float Next() override
+    {
+        constexpr float scale = 1.0F / 16777216.0F;
+        return static_cast<float>(generator_() >> 8) * scale;
+    }
+
+private:
+    std::mt19937 generator_;
+};
