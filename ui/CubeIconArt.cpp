@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <vector>
@@ -18,6 +19,9 @@ namespace {
 // Below this step a tile's outline would leave it a pixel or two of colour, so the icon drops the grid
 // between tiles and keeps only the hexagon's outline and the edges between the three faces.
 constexpr int SmallestGridStep = 4;
+
+// The four pixels that share an edge with a pixel.
+constexpr std::array<QPoint, 4> NeighbourOffsets {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 // A fixed position a few moves from solved, so the icon looks like a game in progress.
 CubeState ScrambledCube()
@@ -54,19 +58,25 @@ struct HexagonCover {
     QSize size;
     std::vector<TileCover> pixels;
 
+    // Returns where (x, y), inside the bounds, is kept in pixels.
+    std::size_t IndexOf(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width()) + static_cast<std::size_t>(x);
+    }
+
     // Returns the cover of (x, y); nothing outside the bounds.
     TileCover At(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
             return {};
-        return pixels[static_cast<std::size_t>(y * size.width() + x)];
+        return pixels[IndexOf(x, y)];
     }
 };
 
 HexagonCover CoverHexagon(const TileGeometry& geometry, const CubeState& cube)
 {
     HexagonCover cover {geometry.HexagonSize(), {}};
-    cover.pixels.resize(static_cast<std::size_t>(cover.size.width() * cover.size.height()));
+    cover.pixels.resize(static_cast<std::size_t>(cover.size.width()) * static_cast<std::size_t>(cover.size.height()));
     const int pictureSize = geometry.PictureSize();
     for (std::size_t faceBit = 0; faceBit < VisibleFaces.size(); ++faceBit) {
         const auto [shape, face] = VisibleFaces[faceBit];
@@ -76,8 +86,7 @@ HexagonCover CoverHexagon(const TileGeometry& geometry, const CubeState& cube)
                 for (int x = 0; x < pictureSize; ++x) {
                     if (!geometry.IsOpaque(shape, x, y))
                         continue;
-                    TileCover& pixel = cover.pixels[static_cast<std::size_t>(
-                        (corner.y() + y) * cover.size.width() + corner.x() + x)];
+                    TileCover& pixel = cover.pixels[cover.IndexOf(corner.x() + x, corner.y() + y)];
                     pixel.faces |= 1U << faceBit;
                     pixel.code = cube.Cube(face, tile);
                     pixel.outline = pixel.outline || geometry.IsOutline(shape, x, y);
@@ -96,12 +105,11 @@ bool IsFaceFrame(const HexagonCover& cover, int x, int y)
     const TileCover pixel = cover.At(x, y);
     if (std::popcount(pixel.faces) > 1)
         return true;
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+    const auto outsideOrLaterFace = [&](QPoint offset) {
         const unsigned neighbour = cover.At(x + offset.x(), y + offset.y()).faces;
-        if (neighbour == 0 || (std::popcount(neighbour) == 1 && neighbour > pixel.faces))
-            return true;
-    }
-    return false;
+        return neighbour == 0 || (std::popcount(neighbour) == 1 && neighbour > pixel.faces);
+    };
+    return std::ranges::any_of(NeighbourOffsets, outsideOrLaterFace);
 }
 
 // Returns the icon's colour for pixel (x, y) of the hexagon's bounds; nothing where no tile lies.
