@@ -4,6 +4,7 @@
 #include "NumberedError.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -22,21 +23,21 @@ ThreedPanel::ThreedPanel(QWidget* parent) : QWidget(parent)
 void ThreedPanel::SetCaption(const QString& caption)
 {
     caption_ = caption;
-    update();
+    DropFace();
 }
 
 void ThreedPanel::SetFontBold(bool bold)
 {
     QFont changed = font();
     changed.setBold(bold);
-    ChangeFont(changed);
+    setFont(changed);
 }
 
 void ThreedPanel::SetFontItalic(bool italic)
 {
     QFont changed = font();
     changed.setItalic(italic);
-    ChangeFont(changed);
+    setFont(changed);
 }
 
 void ThreedPanel::SetFontName(const QString& name)
@@ -45,7 +46,7 @@ void ThreedPanel::SetFontName(const QString& name)
         throw NumberedError(ErrorCatalogue::InvalidPropertyValue);
     QFont changed = font();
     changed.setFamilies({name});
-    ChangeFont(changed);
+    setFont(changed);
 }
 
 void ThreedPanel::SetFontSize(double points)
@@ -54,13 +55,13 @@ void ThreedPanel::SetFontSize(double points)
         throw NumberedError(ErrorCatalogue::InvalidPropertyValue);
     QFont changed = font();
     changed.setPointSizeF(points);
-    ChangeFont(changed);
+    setFont(changed);
 }
 
 void ThreedPanel::SetForeColor(const QColor& colour)
 {
     foreColor_ = colour;
-    update();
+    DropFace();
 }
 
 int ThreedPanel::Top() const
@@ -68,15 +69,39 @@ int ThreedPanel::Top() const
     return Twips::FromPixels(y());
 }
 
-void ThreedPanel::ChangeFont(const QFont& font)
+void ThreedPanel::DropFace()
 {
-    setFont(font);
+    face_ = QPixmap();
     update();
 }
 
-void ThreedPanel::paintEvent(QPaintEvent* /*event*/)
+void ThreedPanel::changeEvent(QEvent* event)
 {
+    // The font setters land here too.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::PaletteChange || type == QEvent::StyleChange)
+        DropFace();
+    QWidget::changeEvent(event);
+}
+
+void ThreedPanel::paintEvent(QPaintEvent* event)
+{
+    // Drawn afresh when its looks change, or its size or the screen's pixel ratio does.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (face_.size() != pixels || !qFuzzyCompare(face_.devicePixelRatio(), ratio)) {
+        face_ = QPixmap(pixels);
+        face_.setDevicePixelRatio(ratio);
+        QPainter facePainter(&face_);
+        DrawFace(facePainter);
+    }
+    const QRectF area(event->rect());
     QPainter painter(this);
+    painter.drawPixmap(area, face_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+}
+
+void ThreedPanel::DrawFace(QPainter& painter) const
+{
     const QRect face = rect();
     painter.fillRect(face, palette().color(QPalette::Button));
 

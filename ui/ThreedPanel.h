@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+class QEvent;
+class QPainter;
 class QPaintEvent;
 
 // A raised panel in the button-face colour with a centred caption of one or more lines (CR LF between them)
@@ -45,10 +48,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void ChangeFont(const QFont& font);
+    void DrawFace(QPainter& painter) const;
+    // Forgets the drawn face and schedules a repaint, after anything the face shows has changed.
+    void DropFace();
 
     QString caption_;
     QColor foreColor_ = Qt::black;
+    // The face as last drawn. The About window's lines pass beneath the panels many times a second, and each
+    // time Qt repaints the panels they cross; a blit then costs far less than laying out the caption again.
+    QPixmap face_;
 };

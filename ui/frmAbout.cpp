@@ -92,6 +92,8 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // paintEvent covers all it is asked to with the picture, so Qt need not fill the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
     setFont(SansBold());
     QPalette colours = palette();
@@ -160,7 +162,7 @@ void frmAbout::BuildControls(AboutParts& parts)
 
 void frmAbout::Form_Load()
 {
-    Trapped(QStringLiteral("Form_Load"), [this] {
+    Trapped(QStringLiteral("Form_Load"), std::nullopt, [this] {
         aTimers[0]->setInterval(TimerIntervalMs);
 
         const QRect screenArea = screen()->geometry();
@@ -184,12 +186,12 @@ void frmAbout::Form_Load()
 
 void frmAbout::Initialize()
 {
-    Trapped(QStringLiteral("Initialize"), [this] { animation_.Initialize(*this); });
+    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*this); });
 }
 
 void frmAbout::aTimers_Timer(Int16 index)
 {
-    Trapped(QStringLiteral("aTimers_Timer(%1)").arg(index), [this, index] {
+    Trapped(QStringLiteral("aTimers_Timer"), index, [this, index] {
         if (index != 0)
             return;
         animation_.Step(*this);
@@ -200,7 +202,7 @@ void frmAbout::aTimers_Timer(Int16 index)
 
 void frmAbout::aCmdButtons_Click(Int16 index)
 {
-    Trapped(QStringLiteral("aCmdButtons_Click(%1)").arg(index), [this, index] {
+    Trapped(QStringLiteral("aCmdButtons_Click"), index, [this, index] {
         if (index == ButtonOk)
             reject();
         else if (index == ButtonClear)
@@ -224,7 +226,7 @@ void frmAbout::Form_Unload()
     }
 }
 
-void frmAbout::Trapped(const QString& procedureText, const std::function<void()>& work)
+void frmAbout::Trapped(const QString& procedure, std::optional<Int16> index, const std::function<void()>& work)
 {
     Int16 number = 0;
     try {
@@ -235,6 +237,7 @@ void frmAbout::Trapped(const QString& procedureText, const std::function<void()>
     }
     // The box runs an event loop of its own: hold the ticks back so no step runs, or fails again, behind it.
     aTimers[0]->stop();
+    const QString procedureText = index ? procedure + QStringLiteral("(%1)").arg(*index) : procedure;
     QuarvexBas::ReportError(procedureText, QStringLiteral("frmAbout"), QString(), number);
     reject();
 }
@@ -256,8 +259,13 @@ Int16 frmAbout::ContactTop() const
 
 void frmAbout::paintEvent(QPaintEvent* event)
 {
+    // One copy per rectangle of the region. The shadow bars, opaque, cut holes in it, and through a clip of
+    // many rectangles Qt would blend the picture span by span on its thread pool, which costs more than it saves.
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_->Image(), event->rect());
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part, picture_->Image(), part);
+    }
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AboutParts;
 class LinePicture;
@@ -75,8 +76,10 @@ private:
     void Initialize();
     void Form_Unload();
 
-    // Runs a procedure's work; an error in it is reported under procedureText and closes the window.
-    void Trapped(const QString& procedureText, const std::function<void()>& work);
+    // Runs a procedure's work; an error in it is reported under the procedure's name, followed by the control's
+    // index in brackets for an event of a control array, and closes the window. The text is made only then,
+    // so the 50 ms ticks cost no formatting.
+    void Trapped(const QString& procedure, std::optional<Int16> index, const std::function<void()>& work);
 
     Int16 ClientWidth() const override;
     Int16 ContactTop() const override;
