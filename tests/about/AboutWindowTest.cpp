@@ -20,6 +20,9 @@
 #include <QtTest>
 
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using Members = LineAnimation::Members;
 
@@ -178,6 +181,38 @@ private slots:
             }
         }
         QVERIFY_THROWS_EXCEPTION(NumberedError, panel.SetFontName(QString()));
+    }
+
+    void panelShowsEachChangeAtOnce()
+    {
+        // The panel keeps its drawn face between repaints: every change to what it shows must replace it.
+        QWidget owner;
+        owner.resize(300, 100);
+        ThreedPanel panel(&owner);
+        panel.setGeometry(10, 10, 200, 40);
+        panel.SetCaption(QStringLiteral("Quarvex"));
+        const std::vector<std::pair<const char*, std::function<void()>>> changes {
+            {"caption", [&] { panel.SetCaption(QStringLiteral("Quarvex\r\nteam")); }},
+            {"colour", [&] { panel.SetForeColor(QColor(255, 0, 0)); }},
+            {"bold", [&] { panel.SetFontBold(true); }},
+            {"italic", [&] { panel.SetFontItalic(true); }},
+            {"size", [&] { panel.SetFontSize(14); }},
+            {"family", [&] { panel.SetFontName(QStringLiteral("Times New Roman")); }},
+            {"palette", [&] {
+                 QPalette colours = panel.palette();
+                 colours.setColor(QPalette::Button, QColor(0, 255, 0));
+                 panel.setPalette(colours);
+             }},
+            {"geometry", [&] { panel.resize(240, 60); }},
+        };
+        QImage shown = panel.grab().toImage();
+        for (const auto& [what, change] : changes) {
+            change();
+            const QImage now = panel.grab().toImage();
+            QVERIFY2(now != shown, what);
+            QCOMPARE(now.size(), panel.size());
+            shown = now;
+        }
     }
 
     void shadowBarsAreBlackAndTakeNoInput()
