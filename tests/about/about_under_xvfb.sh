@@ -2,60 +2,13 @@
 # Drives the real program in a virtual X server with a window manager: File > 5 Random Rotations, Help > About
 # opens "About Quarvex", lines build up on the background behind the panels, Alt+C clears them, Esc closes the
 # window and the puzzle window is active again with only "5 Random Rotations" checked.
-# Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 when a tool is missing)
+# Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 without xvfb-run)
 set -euo pipefail
 
 app=${1:?usage: $0 QUARVEX_EXECUTABLE [SCREENSHOT.png]}
 screenshot=${2:-}
-
-if [ "${QUARVEX_INSIDE_XVFB:-}" != 1 ]; then
-  for tool in xvfb-run xauth openbox xdotool import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "skipped: $tool is not installed" >&2
-      exit 77
-    fi
-  done
-  export QUARVEX_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-# The real program talks to the X server, whatever the test run set for the unit tests.
-unset QT_QPA_PLATFORM
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Prints the id of the visible window whose title is exactly $1, waiting up to 10 s.
-wait_for_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "no window titled '$1'"
-}
-
-# Waits up to 10 s until no visible window is titled exactly $1.
-wait_for_no_window() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$1' did not close"
-}
+need_inside="import convert"
+. "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 # Counts the pixels of picture $1 that are neither the background grey nor under a control of the About window.
 count_line_pixels() {
@@ -85,12 +38,9 @@ count_lines_on_title_panel() {
   echo "$total"
 }
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
 "$app" 2>"$work/app.log" &
 app_pid=$!
-pids+=("$app_pid")
+track_pid "$app_pid"
 
 main=$(wait_for_window Quarvex)
 sleep 0.5
@@ -164,7 +114,6 @@ xdotool key Escape
 xdotool key alt+f
 sleep 0.3
 xdotool key x
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then fail "E&xit did not end the program"; fi
-wait "$app_pid" || fail "the program ended with status $?"
+wait_for_exit "$app_pid" 50 || fail "E&xit did not end the program"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
 echo "PASS"

@@ -5,82 +5,23 @@
 # Usage: quarvex_under_xvfb.sh PATH_TO_QUARVEX [SCREENSHOT.png]
 set -euo pipefail
 
-skip=77
 game=${1:?usage: $0 PATH_TO_QUARVEX [SCREENSHOT.png]}
 screenshot=${2:-}
-
-if [ -z "${QUARVEX_INSIDE_XVFB:-}" ]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "xvfb-run is not installed (Debian package xvfb): skipping"
-    exit $skip
-  fi
-  export QUARVEX_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-for tool in openbox xdotool xprop import convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
-
-# The suite runs on the offscreen platform; this test needs the real X display.
-export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d)
-wm_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-# A window mapped before the window manager is up may never be managed: wait for it to announce itself.
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits up to 10 s for the game's visible top-level window and prints its id.
-find_window() {
-  local id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name '^Quarvex$' 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+need_inside="import convert"
+. "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 # Waits up to 10 s for the game to end and checks its exit code.
 expect_exit_zero() {
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      local status=0
-      wait "$game_pid" || status=$?
-      game_pid=
-      [ "$status" -eq 0 ] || fail "$1 ended the game with exit code $status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "$1 did not end the game within 10 s"
+  wait_for_exit "$game_pid" 100 || fail "$1 did not end the game within 10 s"
+  [ "$exit_status" -eq 0 ] || fail "$1 ended the game with exit code $exit_status"
 }
 
 # Starts the game and prints nothing; sets game_pid and window.
 start_game() {
   "$game" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(find_window) || { cat "$work/game.log" >&2; fail "no window titled Quarvex appeared within 10 s"; }
+  track_pid "$game_pid"
+  window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   sleep 0.5
 }
