@@ -34,10 +34,30 @@ if ! printf '%s\0' "${sources[@]}" |
 fi
 
 echo "lint: cppcheck"
-# cppcheck names files relative to the working directory; the build tree holds only generated sources,
-# which it still reads through includes (moc output), so findings there are not ours either.
+# cppcheck reads no system headers, so a Qt Test source's closing #include "X.moc" would reach that file's
+# "#error ... doesn't include <QObject>" and cppcheck would drop the whole source without a word. It gets the
+# build's commands for our sources alone (no generated ones), without the moc include folders: such an include is
+# then simply not found, and any #error still met in our own code is a finding that fails the lint.
+cppcheck_db=$(mktemp -d)
+trap 'rm -rf "$cppcheck_db"' EXIT
+awk -v build="$build/" '
+  BEGIN { print "[" }
+  /^\{$/ { entry = $0; file = ""; next }
+  /^\},?$/ {
+    if (index(file, build) != 1) { printf "%s%s\n}", (kept++ ? ",\n" : ""), entry }
+    entry = ""
+    next
+  }
+  entry != "" {
+    if ($0 ~ /^ *"file": /) { file = $0; sub(/^ *"file": *"/, "", file); sub(/",?$/, "", file) }
+    gsub(/ -I[^ "\\]*_autogen\/include/, "")
+    gsub(/ -I\\"[^"\\]*_autogen\/include\\"/, "")
+    entry = entry "\n" $0
+  }
+  END { print "\n]" }' "$db" >"$cppcheck_db/compile_commands.json"
+# cppcheck names files relative to the working directory.
 cd "$root"
-cppcheck --project="$db" -i"$build" --suppress="*:$build/*" -j "$jobs" --quiet --error-exitcode=1 --inline-suppr \
+cppcheck --project="$cppcheck_db/compile_commands.json" -j "$jobs" --quiet --error-exitcode=1 --inline-suppr \
   --enable=warning,style,performance,portability --library=qt --library=googletest --std=c++20 \
   --suppress=missingIncludeSystem --suppress="*:/usr/*" || status=1
 

@@ -29,8 +29,10 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <map>
 #include <set>
 
 namespace {
@@ -40,11 +42,10 @@ constexpr int ActionCount = 20'000;
 constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                             12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
 
-// What an action should make happen: a button pressed at once, a button pressed through its access key (which
-// Qt shows held down for 100 ms and then clicks, whatever has happened meanwhile), or a new game from the menu.
+// What an action should make happen: a button pressed at once, or a new game from the menu. An access key's
+// click comes later: Qt shows the button held down for 100 ms and then clicks it, whatever has happened meanwhile.
 struct Expected {
     QPushButton* press = nullptr;
-    QPushButton* pressLater = nullptr;
     Int16 newGame = 0; // the rotation count; 0 for none
 };
 
@@ -130,11 +131,20 @@ private:
     // menu closes, to no window at all, where a desktop hands it back to the window the menu belongs to.
     void GiveFocusBack();
 
-    // Brings the model along for a button's click, as the window received it.
+    // Forgets what the last action pressed and started.
+    void BeginAction();
+
+    // Notes an access key's press as it starts, whenever the window handles the key.
+    void AccessKeyStarted(QPushButton* button);
+
+    // Brings the model along for a button's click, as the window received it, and says whose click it was.
     void Pressed(QPushButton* button);
 
+    // Waits, at most a second, until no access key's click is on its way.
+    void WaitForLateClicks();
+
     // Returns "" when the clicks and new games that came match what the action should have made happen.
-    QString SettlePresses(const Expected& expected);
+    QString SettlePresses(const Expected& expected) const;
 
     // Brings the model along for a new game, as the window started it.
     void NewGameStarted(Int16 count);
@@ -174,9 +184,11 @@ private:
     CubeState model_;
     HintModel hints_;
     bool youWon_ = false;
-    std::vector<QPushButton*> presses_;      // clicks the window received during the present action
-    std::vector<Int16> newGames_;            // and the new games it started
-    std::set<QPushButton*> pendingPresses_; // access keys whose click has not come yet
+    QPushButton* pressing_ = nullptr;         // the button the present action presses at once
+    int pressesArrived_ = 0;                  // and how many of its clicks came
+    std::vector<Int16> newGames_;             // the new games the present action started
+    std::set<QPushButton*> lateClicks_;       // access keys pressed whose click has not come yet
+    std::map<QPushButton*, int> clickCounts_; // every click each button has had
     QString error_;
     std::deque<QString> recent_;
 
@@ -187,6 +199,7 @@ private:
     int clicksBehindModal_ = 0;
     int latePresses_ = 0;
     int focusGivenBack_ = 0;
+    int exactAccessKeys_ = 0;
 };
 
 void WindowMonkeyTest::initTestCase()
@@ -205,8 +218,8 @@ void WindowMonkeyTest::initTestCase()
 
     QWidget* client = window_->centralWidget();
     const auto named = [client](const QString& name) { return client->findChild<QPushButton*>(name); };
-    for (const Int16 move : LayerMoves)
-        buttons_.push_back(named(QStringLiteral("ButtonFlip(%1)").arg(move)));
+    std::transform(LayerMoves.begin(), LayerMoves.end(), std::back_inserter(buttons_),
+                   [&named](Int16 move) { return named(QStringLiteral("ButtonFlip(%1)").arg(move)); });
     for (int k = 0; k < 6; ++k)
         buttons_.push_back(named(QStringLiteral("ButtonCube(%1)").arg(k)));
     startOver_ = named(QStringLiteral("ButtonStartOver"));
@@ -218,6 +231,8 @@ void WindowMonkeyTest::initTestCase()
         buttonPlaces_.push_back(button->geometry());
         connect(button, &QPushButton::clicked, this, [this, button] { Pressed(button); });
     }
+    for (QPushButton* button : {startOver_, nextHint_})
+        connect(button, &QPushButton::pressed, this, [this, button] { AccessKeyStarted(button); });
     for (int count = 2; count <= 10; ++count) {
         auto* item = window_->findChild<QAction*>(QStringLiteral("Menu%1Flips").arg(count));
         QVERIFY(item != nullptr);
@@ -255,8 +270,7 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
             .arg(seed_).arg(action).arg(error, RecentActions());
     };
     for (int i = 0; i < ActionCount; ++i) {
-        presses_.clear();
-        newGames_.clear();
+        BeginAction();
         const Expected expected = RunAction(Pick(100));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -268,19 +282,19 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
             QFAIL(qPrintable(fail(i, error)));
     }
     // The last access keys' clicks come 100 ms after their keys.
-    presses_.clear();
-    newGames_.clear();
-    QTest::qWait(300);
-    const QString error = SettlePresses({}) + Check();
+    BeginAction();
+    WaitForLateClicks();
+    const QString error = error_ + SettlePresses({}) + Check();
     QVERIFY2(error.isEmpty(), qPrintable(fail(ActionCount, error)));
-    QVERIFY2(pendingPresses_.empty(), "an access key's click never came");
+    QVERIFY2(lateClicks_.empty(), "an access key's click never came");
 
-    qInfo("seed %u: %d actions: clicks %d, Space %d, focus moves %d, access keys %d (%d clicked later), menus by key "
-          "%d, by mouse %d, triggered %d, resizes %d, stray keys %d; How to Play shown %d times, About %d times with "
-          "%d actions inside it, %d of them clicks on the puzzle window behind; focus given back %d times",
+    qInfo("seed %u: %d actions: clicks %d, Space %d, focus moves %d, access keys %d (%d clicks came later, %d pressed "
+          "and waited for), menus by key %d, by mouse %d, triggered %d, resizes %d, stray keys %d; How to Play shown "
+          "%d times, About %d times with %d actions inside it, %d of them clicks on the puzzle window behind; focus "
+          "given back %d times",
           seed_, ActionCount, actionCounts_[0], actionCounts_[1], actionCounts_[2], actionCounts_[3], latePresses_,
-          actionCounts_[4], actionCounts_[5], actionCounts_[6], actionCounts_[7], actionCounts_[8], howToPlayShown_,
-          aboutShown_, aboutActions_, clicksBehindModal_, focusGivenBack_);
+          exactAccessKeys_, actionCounts_[4], actionCounts_[5], actionCounts_[6], actionCounts_[7], actionCounts_[8],
+          howToPlayShown_, aboutShown_, aboutActions_, clicksBehindModal_, focusGivenBack_);
     QVERIFY(howToPlayShown_ > 100);
     QVERIFY(aboutShown_ > 100);
 }
@@ -309,8 +323,12 @@ Expected WindowMonkeyTest::RunAction(int roll)
 Expected WindowMonkeyTest::ClickPuzzleButton()
 {
     QPushButton* button = PickOf(buttons_);
+    // A click on a button whose access key's click is still on its way could not be told from that one.
+    while (lateClicks_.contains(button))
+        button = PickOf(buttons_);
     Note(QStringLiteral("click %1%2").arg(button->objectName(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
     const bool reaches = button->isEnabled();
+    pressing_ = button;
     QTest::mouseClick(button, Qt::LeftButton);
     return {reaches ? button : nullptr};
 }
@@ -318,8 +336,11 @@ Expected WindowMonkeyTest::ClickPuzzleButton()
 Expected WindowMonkeyTest::PressFocusedButton()
 {
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (lateClicks_.contains(focused))
+        return MoveFocus();
     Note(QStringLiteral("Space on %1").arg(focused != nullptr ? focused->objectName() : QStringLiteral("no button")));
     const bool reaches = focused != nullptr && focused->isEnabled();
+    pressing_ = focused;
     QTest::keyClick(ToFocus, Qt::Key_Space);
     return {reaches ? focused : nullptr};
 }
@@ -335,18 +356,28 @@ Expected WindowMonkeyTest::MoveFocus()
 Expected WindowMonkeyTest::AccessKey()
 {
     QPushButton* button = Pick(2) == 0 ? startOver_ : nextHint_;
-    Note(QStringLiteral("Alt+%1%2").arg(button == startOver_ ? 'S' : 'N')
-             .arg(button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+    const Qt::Key key = button == startOver_ ? Qt::Key_S : Qt::Key_N;
+    // Most presses come as fast as the actions run, so clicks arrive among later actions. Now and then a player
+    // waits for the window to settle, presses, and waits for the click: then it must come exactly when the
+    // button was enabled.
+    const bool waits = Pick(40) == 0;
+    if (waits)
+        WaitForLateClicks();
+    const bool exact = waits && lateClicks_.empty();
+    exactAccessKeys_ += exact ? 1 : 0;
     const bool reaches = button->isEnabled();
-    QTest::keyClick(ToFocus, button == startOver_ ? Qt::Key_S : Qt::Key_N, Qt::AltModifier);
-    // Now and then a player who waits for the click; the others press on, as fast typists do.
-    if (reaches && Pick(20) == 0) {
-        Note(QStringLiteral("  (waited for the click)"));
-        QDeadlineTimer deadline(1000);
-        while (button->isDown() && !deadline.hasExpired())
-            QTest::qWait(5);
+    const int clicksBefore = clickCounts_[button];
+    Note(QStringLiteral("Alt+%1%2%3").arg(button == startOver_ ? 'S' : 'N')
+             .arg(reaches ? QString() : QStringLiteral(" (disabled)"), exact ? QStringLiteral(", waiting") : QString()));
+    QTest::keyClick(ToFocus, key, Qt::AltModifier);
+    if (exact) {
+        WaitForLateClicks();
+        if ((clickCounts_[button] > clicksBefore) != reaches)
+            error_ = QStringLiteral("Alt+%1 %2 %3").arg(button == startOver_ ? 'S' : 'N')
+                         .arg(reaches ? QStringLiteral("did not click") : QStringLiteral("clicked the disabled"),
+                              button->objectName());
     }
-    return {nullptr, reaches ? button : nullptr};
+    return {};
 }
 
 Expected WindowMonkeyTest::MenuByKeys()
@@ -417,7 +448,7 @@ Expected WindowMonkeyTest::ExpectedOfItem(const QAction* item)
 {
     const QString name = item->objectName();
     if (name.startsWith(QStringLiteral("Menu")) && name.endsWith(QStringLiteral("Flips")))
-        return {nullptr, nullptr, static_cast<Int16>(name.mid(4, name.size() - 9).toInt())};
+        return {nullptr, static_cast<Int16>(name.mid(4, name.size() - 9).toInt())};
     return {};
 }
 
@@ -513,9 +544,33 @@ void WindowMonkeyTest::GiveFocusBack()
     QCoreApplication::processEvents();
 }
 
+void WindowMonkeyTest::BeginAction()
+{
+    pressing_ = nullptr;
+    pressesArrived_ = 0;
+    newGames_.clear();
+}
+
+void WindowMonkeyTest::AccessKeyStarted(QPushButton* button)
+{
+    if (button != pressing_)
+        lateClicks_.insert(button);
+}
+
 void WindowMonkeyTest::Pressed(QPushButton* button)
 {
-    presses_.push_back(button);
+    ++clickCounts_[button];
+    if (lateClicks_.erase(button) != 0) {
+        ++latePresses_;
+        Note(QStringLiteral("  (the access key's click on %1 came)").arg(button->objectName()));
+    } else if (button == pressing_) {
+        ++pressesArrived_;
+    } else {
+        error_ = QStringLiteral("%1 was clicked though nothing pressed it%2")
+                     .arg(button->objectName(), QApplication::activeModalWidget() != nullptr
+                                                    ? QStringLiteral(", behind a modal window")
+                                                    : QString());
+    }
     const auto index = static_cast<std::size_t>(std::find(buttons_.begin(), buttons_.end(), button) - buttons_.begin());
     if (index < LayerMoves.size()) {
         model_.ApplyMove(LayerMoves[index]);
@@ -536,29 +591,22 @@ void WindowMonkeyTest::Pressed(QPushButton* button)
     }
 }
 
-QString WindowMonkeyTest::SettlePresses(const Expected& expected)
+void WindowMonkeyTest::WaitForLateClicks()
+{
+    QDeadlineTimer deadline(1000);
+    while (!lateClicks_.empty() && !deadline.hasExpired())
+        QTest::qWait(5);
+}
+
+QString WindowMonkeyTest::SettlePresses(const Expected& expected) const
 {
     const std::vector<Int16> games = expected.newGame != 0 ? std::vector<Int16> {expected.newGame} : std::vector<Int16> {};
     if (newGames_ != games)
         return QStringLiteral("the action started %1 new games, not %2").arg(newGames_.size()).arg(games.size());
-    if (expected.pressLater != nullptr)
-        pendingPresses_.insert(expected.pressLater);
-    std::vector<QPushButton*> unexplained = presses_;
-    if (expected.press != nullptr) {
-        const auto found = std::find(unexplained.begin(), unexplained.end(), expected.press);
-        if (found == unexplained.end())
-            return QStringLiteral("the press on %1 did not reach it").arg(expected.press->objectName());
-        unexplained.erase(found);
-    }
-    for (QPushButton* button : unexplained) {
-        if (pendingPresses_.erase(button) == 0)
-            return QStringLiteral("%1 was clicked though nothing pressed it%2")
-                .arg(button->objectName(), QApplication::activeModalWidget() != nullptr
-                                               ? QStringLiteral(", behind a modal window")
-                                               : QString());
-        ++latePresses_;
-        Note(QStringLiteral("  (the access key's click on %1 came)").arg(button->objectName()));
-    }
+    if (expected.press != nullptr && pressesArrived_ == 0)
+        return QStringLiteral("the press on %1 did not reach it").arg(expected.press->objectName());
+    if (expected.press == nullptr && pressesArrived_ != 0)
+        return QStringLiteral("%1 was clicked though it was disabled").arg(pressing_->objectName());
     return {};
 }
 

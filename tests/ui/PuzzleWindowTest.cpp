@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -90,13 +92,12 @@ std::vector<Travel> TurnTravels(int turn)
 
 bool Uniform(const Codes& codes)
 {
-    for (const auto& face : codes)
-        if (std::any_of(face.begin(), face.end(), [&](int code) { return code != face[0]; }))
-            return false;
-    return true;
+    return std::all_of(codes.begin(), codes.end(), [](const auto& face) {
+        return std::all_of(face.begin(), face.end(), [&face](int code) { return code == face[0]; });
+    });
 }
 
-QList<int> CheckedCounts(WindowHarness& harness)
+QList<int> CheckedCounts(const WindowHarness& harness)
 {
     QList<int> checked;
     for (int count = 2; count <= 10; ++count)
@@ -178,7 +179,7 @@ void PuzzleWindowTest::controlsStandAtTheirPlaces_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    const QString none;
+    const QString none = QString();
     QTest::newRow("lblYouWon") << "lblYouWon" << QRect(24, 16, 273, 25) << "You did it!";
     const std::array<QPoint, 6> cubeButtons {QPoint(48, 136), QPoint(88, 224), QPoint(248, 136),
                                              QPoint(208, 56),  QPoint(88, 56),  QPoint(208, 224)};
@@ -267,9 +268,10 @@ void PuzzleWindowTest::resizingMovesNothing()
     WindowHarness harness({FirstGame});
     frmQuarvex& window = harness.Window();
     QVERIFY(harness.ShowAndWait());
+    const QList<QWidget*> children = window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     std::vector<std::pair<QWidget*, QRect>> before;
-    for (QWidget* child : window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        before.emplace_back(child, child->geometry());
+    std::transform(children.begin(), children.end(), std::back_inserter(before),
+                   [](QWidget* child) { return std::pair(child, child->geometry()); });
 
     window.resize(window.width() + 150, window.height() + 90);
     QTRY_COMPARE(window.centralWidget()->size(), QSize(471, 422));
