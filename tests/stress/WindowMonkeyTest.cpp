@@ -18,6 +18,7 @@
 #include "frmAbout.h"
 #include "frmQuarvex.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +107,9 @@ private slots:
     void cleanupTestCase();
     void keepsTheWindowRightThroughTwentyThousandRandomActions();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // --- the actions: each says what it should make happen ---
     Expected RunAction(int roll);
@@ -140,8 +144,13 @@ private:
     // Brings the model along for a button's click, as the window received it, and says whose click it was.
     void Pressed(QPushButton* button);
 
-    // Waits, at most a second, until no access key's click is on its way.
-    void WaitForLateClicks();
+    // Clicks a button whose access key's click is on its way, as Qt does when its 100 ms run out.
+    static void FireClickTimer(QAbstractButton* button);
+    void LandLateClick(QPushButton* button);
+
+    // Lands every access key's click that is on its way, or only those due by the present action.
+    void LandLateClicks();
+    void LandDueClicks();
 
     // Returns "" when the clicks and new games that came match what the action should have made happen.
     QString SettlePresses(const Expected& expected) const;
@@ -188,6 +197,8 @@ private:
     int pressesArrived_ = 0;                  // and how many of its clicks came
     std::vector<Int16> newGames_;             // the new games the present action started
     std::set<QPushButton*> lateClicks_;       // access keys pressed whose click has not come yet
+    std::map<QPushButton*, int> clickDue_;    // and the action before which each is to come
+    int action_ = 0;
     std::map<QPushButton*, int> clickCounts_; // every click each button has had
     QString error_;
     std::deque<QString> recent_;
@@ -200,6 +211,7 @@ private:
     int latePresses_ = 0;
     int focusGivenBack_ = 0;
     int exactAccessKeys_ = 0;
+    int latePressesWhileDisabled_ = 0;
 };
 
 void WindowMonkeyTest::initTestCase()
@@ -250,6 +262,7 @@ void WindowMonkeyTest::initTestCase()
     QCOMPARE(error_, QString());
     QCOMPARE(Check(), QString());
 
+    qApp->installEventFilter(this);
     modalDriver_.setInterval(0);
     connect(&modalDriver_, &QTimer::timeout, this, &WindowMonkeyTest::DriveModal);
     modalDriver_.start();
@@ -258,6 +271,7 @@ void WindowMonkeyTest::initTestCase()
 void WindowMonkeyTest::cleanupTestCase()
 {
     modalDriver_.stop();
+    qApp->removeEventFilter(this);
     window_.reset();
     QuarvexBas::InstallMessageBoxes(nullptr);
     qInstallMessageHandler(testHandler);
@@ -270,7 +284,9 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
             .arg(seed_).arg(action).arg(error, RecentActions());
     };
     for (int i = 0; i < ActionCount; ++i) {
+        action_ = i;
         BeginAction();
+        LandDueClicks();
         const Expected expected = RunAction(Pick(100));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -281,19 +297,18 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
         if (!error.isEmpty())
             QFAIL(qPrintable(fail(i, error)));
     }
-    // The last access keys' clicks come 100 ms after their keys.
     BeginAction();
-    WaitForLateClicks();
+    LandLateClicks();
     const QString error = error_ + SettlePresses({}) + Check();
     QVERIFY2(error.isEmpty(), qPrintable(fail(ActionCount, error)));
     QVERIFY2(lateClicks_.empty(), "an access key's click never came");
 
-    qInfo("seed %u: %d actions: clicks %d, Space %d, focus moves %d, access keys %d (%d clicks came later, %d pressed "
-          "and waited for), menus by key %d, by mouse %d, triggered %d, resizes %d, stray keys %d; How to Play shown "
+    qInfo("seed %u: %d actions: clicks %d, Space %d, focus moves %d, access keys %d (%d clicks came later, %d of them "
+          "on a disabled button, %d at once), menus by key %d, by mouse %d, triggered %d, resizes %d, stray keys %d; How to Play shown "
           "%d times, About %d times with %d actions inside it, %d of them clicks on the puzzle window behind; focus "
           "given back %d times",
           seed_, ActionCount, actionCounts_[0], actionCounts_[1], actionCounts_[2], actionCounts_[3], latePresses_,
-          exactAccessKeys_, actionCounts_[4], actionCounts_[5], actionCounts_[6], actionCounts_[7], actionCounts_[8],
+          latePressesWhileDisabled_, exactAccessKeys_, actionCounts_[4], actionCounts_[5], actionCounts_[6], actionCounts_[7], actionCounts_[8],
           howToPlayShown_, aboutShown_, aboutActions_, clicksBehindModal_, focusGivenBack_);
     QVERIFY(howToPlayShown_ > 100);
     QVERIFY(aboutShown_ > 100);
@@ -323,9 +338,9 @@ Expected WindowMonkeyTest::RunAction(int roll)
 Expected WindowMonkeyTest::ClickPuzzleButton()
 {
     QPushButton* button = PickOf(buttons_);
-    // A click on a button whose access key's click is still on its way could not be told from that one.
-    while (lateClicks_.contains(button))
-        button = PickOf(buttons_);
+    // A click on a button whose access key's click is still on its way could not be told from that one: that
+    // one comes first, as if its 100 ms had just run out.
+    LandLateClick(button);
     Note(QStringLiteral("click %1%2").arg(button->objectName(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
     const bool reaches = button->isEnabled();
     pressing_ = button;
@@ -336,8 +351,7 @@ Expected WindowMonkeyTest::ClickPuzzleButton()
 Expected WindowMonkeyTest::PressFocusedButton()
 {
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (lateClicks_.contains(focused))
-        return MoveFocus();
+    LandLateClick(focused);
     Note(QStringLiteral("Space on %1").arg(focused != nullptr ? focused->objectName() : QStringLiteral("no button")));
     const bool reaches = focused != nullptr && focused->isEnabled();
     pressing_ = focused;
@@ -357,25 +371,29 @@ Expected WindowMonkeyTest::AccessKey()
 {
     QPushButton* button = Pick(2) == 0 ? startOver_ : nextHint_;
     const Qt::Key key = button == startOver_ ? Qt::Key_S : Qt::Key_N;
-    // Most presses come as fast as the actions run, so clicks arrive among later actions. Now and then a player
-    // waits for the window to settle, presses, and waits for the click: then it must come exactly when the
-    // button was enabled.
-    const bool waits = Pick(40) == 0;
-    if (waits)
-        WaitForLateClicks();
-    const bool exact = waits && lateClicks_.empty();
-    exactAccessKeys_ += exact ? 1 : 0;
+    // Qt shows the button held down and clicks it 100 ms later, whatever has happened meanwhile. Here the click
+    // comes a few actions later, or now and then at once with the window settled first, and then it must come
+    // exactly when the button was enabled.
+    const int delay = Pick(4);
+    const bool settled = Pick(10) == 0;
+    if (settled)
+        LandLateClicks();
+    const bool exact = settled && lateClicks_.empty();
     const bool reaches = button->isEnabled();
     const int clicksBefore = clickCounts_[button];
     Note(QStringLiteral("Alt+%1%2%3").arg(button == startOver_ ? 'S' : 'N')
-             .arg(reaches ? QString() : QStringLiteral(" (disabled)"), exact ? QStringLiteral(", waiting") : QString()));
+             .arg(reaches ? QString() : QStringLiteral(" (disabled)"), exact ? QStringLiteral(", clicked at once") : QString()));
     QTest::keyClick(ToFocus, key, Qt::AltModifier);
     if (exact) {
-        WaitForLateClicks();
+        ++exactAccessKeys_;
+        LandLateClicks();
         if ((clickCounts_[button] > clicksBefore) != reaches)
             error_ = QStringLiteral("Alt+%1 %2 %3").arg(button == startOver_ ? 'S' : 'N')
                          .arg(reaches ? QStringLiteral("did not click") : QStringLiteral("clicked the disabled"),
                               button->objectName());
+    } else if (lateClicks_.contains(button)) {
+        // A second press before the click starts Qt's 100 ms again.
+        clickDue_[button] = action_ + 1 + delay;
     }
     return {};
 }
@@ -518,9 +536,12 @@ void WindowMonkeyTest::StepAbout(frmAbout& about)
     const auto button = [&about](int index) {
         return about.findChild<QPushButton*>(QStringLiteral("aCmdButtons(%1)").arg(index));
     };
-    switch (Pick(10)) {
+    switch (Pick(11)) {
     case 0: QTest::mouseClick(button(1), Qt::LeftButton); break;
-    case 1: QTest::keyClick(ToFocus, Qt::Key_C, Qt::AltModifier); break;
+    case 1:
+        QTest::keyClick(ToFocus, Qt::Key_C, Qt::AltModifier);
+        FireClickTimer(button(1));
+        break;
     case 2: QTest::keyClick(ToFocus, Qt::Key_Tab); break;
     case 3: QTest::keyClick(ToFocus, Qt::Key_S, Qt::AltModifier); break; // the puzzle window's key: no effect
     case 4:
@@ -531,8 +552,28 @@ void WindowMonkeyTest::StepAbout(frmAbout& about)
     case 6: QTest::mouseClick(button(0), Qt::LeftButton); break;
     case 7: QTest::keyClick(ToFocus, Qt::Key_Escape); break;
     case 8: QTest::keyClick(ToFocus, Qt::Key_Return); break;
-    default: QTest::keyClick(ToFocus, Qt::Key_O, Qt::AltModifier); break;
+    case 9:
+        QTest::keyClick(ToFocus, Qt::Key_O, Qt::AltModifier);
+        FireClickTimer(button(0));
+        break;
+    default: {
+        // The animation goes on while the player looks: a few of its 50 ms steps.
+        const int ticks = 1 + Pick(5);
+        for (int tick = 0; tick < ticks && ProgramWideFrmAbout == &about; ++tick)
+            about.aTimers_Timer(0);
+        break;
     }
+    }
+}
+
+bool WindowMonkeyTest::eventFilter(QObject* watched, QEvent* event)
+{
+    // Its steps come from the monkey, so that the random draws they take repeat from the seed.
+    if (event->type() == QEvent::Show && qobject_cast<frmAbout*>(watched) != nullptr) {
+        if (auto* timer = watched->findChild<QTimer*>(QStringLiteral("aTimers(0)")))
+            timer->stop();
+    }
+    return false;
 }
 
 void WindowMonkeyTest::GiveFocusBack()
@@ -562,6 +603,8 @@ void WindowMonkeyTest::Pressed(QPushButton* button)
     ++clickCounts_[button];
     if (lateClicks_.erase(button) != 0) {
         ++latePresses_;
+        // Qt clicks a button that was disabled while its click was on its way; the game must shrug it off.
+        latePressesWhileDisabled_ += button->isEnabled() ? 0 : 1;
         Note(QStringLiteral("  (the access key's click on %1 came)").arg(button->objectName()));
     } else if (button == pressing_) {
         ++pressesArrived_;
@@ -591,11 +634,41 @@ void WindowMonkeyTest::Pressed(QPushButton* button)
     }
 }
 
-void WindowMonkeyTest::WaitForLateClicks()
+void WindowMonkeyTest::FireClickTimer(QAbstractButton* button)
 {
-    QDeadlineTimer deadline(1000);
-    while (!lateClicks_.empty() && !deadline.hasExpired())
-        QTest::qWait(5);
+    // The button's own 100 ms timer, fired now: Qt's click comes exactly as it would.
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(button);
+    const auto due = std::find_if(timers.begin(), timers.end(), [](const auto& timer) { return timer.interval == 100; });
+    if (due != timers.end()) {
+        QTimerEvent event(due->timerId);
+        QCoreApplication::sendEvent(button, &event);
+    }
+}
+
+void WindowMonkeyTest::LandLateClick(QPushButton* button)
+{
+    if (lateClicks_.contains(button))
+        FireClickTimer(button);
+}
+
+void WindowMonkeyTest::LandLateClicks()
+{
+    const std::set<QPushButton*> late = lateClicks_;
+    for (QPushButton* button : late)
+        LandLateClick(button);
+    clickDue_.clear();
+}
+
+void WindowMonkeyTest::LandDueClicks()
+{
+    for (auto due = clickDue_.begin(); due != clickDue_.end();) {
+        if (due->second > action_) {
+            ++due;
+            continue;
+        }
+        LandLateClick(due->first);
+        due = clickDue_.erase(due);
+    }
 }
 
 QString WindowMonkeyTest::SettlePresses(const Expected& expected) const
