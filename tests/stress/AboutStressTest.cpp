@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int StepCount = 100'000;
-// Steps run before the first reading of the resident size: until then the painter's and the backing store's
-// buffers are still settling (some 300 KiB over the first few thousand steps), a few KiB at a time.
+// Steps run before the first reading of the resident size: until then Qt's paint buffers and caches are still
+// filling up.
 constexpr int WarmUpSteps = 10'000;
 // Events other than the paint are handed out every so many steps.
 constexpr int StepsPerEventRound = 100;
