@@ -7,7 +7,7 @@
 #include "AboutSession.h"
 #include "ConsolePalette.h"
 #include "FontSubstitutes.h"
-#include "MessageBoxes.h"
+#include "RecordingMessageBoxes.h"
 #include "QuarvexBas.h"
 #include "ResidentSize.h"
 #include "SeededRandomSource.h"
@@ -31,19 +31,6 @@ constexpr long AllowedGrowthBytes = 256L * 1024;
 
 constexpr int Width = 5535;      // W: the client width in twips
 constexpr int ContactTop = 4440; // T: the contact panel's top in twips
-
-// Counts the About window's error reports; none may come.
-class CountingBoxes final : public MessageBoxes {
-public:
-    void Show(QWidget* /*parent*/, const QString& /*title*/, const QString& text, QMessageBox::Icon /*icon*/) override
-    {
-        ++shown;
-        last = text;
-    }
-
-    int shown = 0;
-    QString last;
-};
 
 // Returns 1 when a speed changed its direction between two steps: a turn at a bound.
 int Turned(Int16 before, Int16 after)
@@ -121,8 +108,8 @@ private slots:
             LineAnimation::Members last = window.Animation().State();
             for (int step = 1; step <= StepCount && error.isEmpty(); ++step) {
                 window.aTimers_Timer(0);
-                if (reports_.shown != 0 || ProgramWideFrmAbout.isNull() || !window.isVisible()) {
-                    error = QStringLiteral("step %1 closed the window or reported '%2'").arg(step).arg(reports_.last);
+                if (!reports_.shown.empty() || ProgramWideFrmAbout.isNull() || !window.isVisible()) {
+                    error = QStringLiteral("step %1 closed the window or reported '%2'").arg(step).arg(reports_.LastText());
                     break;
                 }
                 const LineAnimation::Members& m = window.Animation().State();
@@ -150,7 +137,7 @@ private slots:
 
         QVERIFY(shown);
         QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("seed %1, %2; set QUARVEX_TEST_SEED=%1 to repeat it").arg(seed).arg(error)));
-        QCOMPARE(reports_.shown, 0);
+        QCOMPARE(reports_.shown.size(), std::size_t {0});
         // Every eleventh step draws a colour; the end points cross the picture hundreds of times.
         QCOMPARE(colourChanges, StepCount / 11);
         QVERIFY(turns > 1000);
@@ -166,7 +153,7 @@ private slots:
     }
 
 private:
-    CountingBoxes reports_;
+    RecordingMessageBoxes reports_; // the About window's error reports: none may come
 };
 
 QTEST_MAIN(AboutStressTest)

@@ -7,7 +7,7 @@
 #include "CubePicture.h"
 #include "CubeState.h"
 #include "FontSubstitutes.h"
-#include "MessageBoxes.h"
+#include "RecordingMessageBoxes.h"
 #include "ModalAboutOpener.h"
 #include "QtMessageBoxes.h"
 #include "QuarvexBas.h"
@@ -68,19 +68,6 @@ struct HintModel {
         if (index < 0)
             state = State::UsedUp;
     }
-};
-
-// Counts the About window's error reports; none may come.
-class CountingBoxes final : public MessageBoxes {
-public:
-    void Show(QWidget* /*parent*/, const QString& /*title*/, const QString& text, QMessageBox::Icon /*icon*/) override
-    {
-        ++shown;
-        last = text;
-    }
-
-    int shown = 0;
-    QString last;
 };
 
 QtMessageHandler testHandler = nullptr;
@@ -175,7 +162,7 @@ private:
     std::mt19937 choices_;
     std::unique_ptr<SeededRandomSource> random_;
     QtMessageBoxes boxes_;
-    CountingBoxes errorReports_;
+    RecordingMessageBoxes errorReports_; // the About window's error reports: none may come
     std::unique_ptr<ModalAboutOpener> about_;
     std::unique_ptr<frmQuarvex> window_;
     QTimer modalDriver_;
@@ -731,8 +718,8 @@ QString WindowMonkeyTest::Check()
     }
     if (linGray_->geometry() != lineAtLoad_)
         return QStringLiteral("the separator line changed");
-    if (errorReports_.shown != 0)
-        return QStringLiteral("an error was reported: %1").arg(errorReports_.last);
+    if (!errorReports_.shown.empty())
+        return QStringLiteral("an error was reported: %1").arg(errorReports_.LastText());
     return {};
 }
 

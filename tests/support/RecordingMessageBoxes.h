@@ -21,5 +21,8 @@ public:
         shown.push_back({parent, title, text, icon});
     }
 
+    // Returns the text of the last box shown, or an empty text when none was.
+    QString LastText() const { return shown.empty() ? QString() : shown.back().text; }
+
     std::vector<Box> shown;
 };
