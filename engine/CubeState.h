@@ -14,6 +14,10 @@ public:
     static constexpr Int16 FaceCount = 6;
     static constexpr Int16 TileCount = 16;
 
+    // The 24 layer moves; 20 to 23 name no move.
+    static constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                       12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
+
     // Returns the solved colour code of a face (9, 13, 11, 12, 14, 10 for faces 0 to 5).
     static Int16 SolvedColour(Int16 face);
 

@@ -30,9 +30,6 @@ const QString SansFamily = QStringLiteral("MS Sans Serif");
 constexpr QSize LayerButtonSize {9, 13};
 constexpr QSize CubeButtonSize {25, 25};
 
-// The 24 layer moves, which are also the indices of their buttons.
-constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                            12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
 
 // Each layer button stands at one end of its layer; k is the layer's place within its group of four.
 QPoint LayerButtonPosition(Int16 move)
@@ -208,7 +205,8 @@ void frmQuarvex::BuildControls(QWidget* client)
         connect(button, &QPushButton::clicked, this, [this, k] { ButtonCube_Click(k); });
         ButtonCube[k] = button;
     }
-    for (const Int16 move : LayerMoves) {
+    // A layer button's index is its move number.
+    for (const Int16 move : CubeState::LayerMoves) {
         QPushButton* button = MakeButton(client, QStringLiteral("ButtonFlip(%1)").arg(move), QString(),
                                          QRect(LayerButtonPosition(move), LayerButtonSize));
         Describe(button, LayerButtonHint(move));

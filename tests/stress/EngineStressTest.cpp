@@ -18,8 +18,6 @@ namespace {
 
 constexpr long OperationCount = 1'000'000;
 
-constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                            12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
 
 enum class Operation { LayerMove, CubeTurn, NextHint, NextHintWhileDisabled, StartOver, NewGame, Count };
 
@@ -139,7 +137,7 @@ protected:
         const CubeState before = game_.State();
         switch (operation) {
         case Operation::LayerMove:
-            game_.ButtonFlip_Click(LayerMoves[Pick(LayerMoves.size())]);
+            game_.ButtonFlip_Click(CubeState::LayerMoves[Pick(CubeState::LayerMoves.size())]);
             break;
         case Operation::CubeTurn:
             game_.ButtonCube_Click(static_cast<Int16>(Pick(6)));

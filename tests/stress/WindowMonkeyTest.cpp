@@ -40,8 +40,6 @@ namespace {
 
 constexpr int ActionCount = 20'000;
 
-constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                            12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
 
 // What an action should make happen: a button pressed at once, or a new game from the menu. An access key's
 // click comes later: Qt shows the button held down for 100 ms and then clicks it, whatever has happened meanwhile.
@@ -217,7 +215,7 @@ void WindowMonkeyTest::initTestCase()
 
     QWidget* client = window_->centralWidget();
     const auto named = [client](const QString& name) { return client->findChild<QPushButton*>(name); };
-    std::transform(LayerMoves.begin(), LayerMoves.end(), std::back_inserter(buttons_),
+    std::transform(CubeState::LayerMoves.begin(), CubeState::LayerMoves.end(), std::back_inserter(buttons_),
                    [&named](Int16 move) { return named(QStringLiteral("ButtonFlip(%1)").arg(move)); });
     for (int k = 0; k < 6; ++k)
         buttons_.push_back(named(QStringLiteral("ButtonCube(%1)").arg(k)));
@@ -602,12 +600,12 @@ void WindowMonkeyTest::Pressed(QPushButton* button)
                                                     : QString());
     }
     const auto index = static_cast<std::size_t>(std::find(buttons_.begin(), buttons_.end(), button) - buttons_.begin());
-    if (index < LayerMoves.size()) {
-        model_.ApplyMove(LayerMoves[index]);
+    if (index < CubeState::LayerMoves.size()) {
+        model_.ApplyMove(CubeState::LayerMoves[index]);
         hints_.state = HintModel::State::LeftPath;
         youWon_ = model_.IsSolved();
-    } else if (index < LayerMoves.size() + 6) {
-        model_.ApplyTurn(static_cast<Int16>(index - LayerMoves.size()));
+    } else if (index < CubeState::LayerMoves.size() + 6) {
+        model_.ApplyTurn(static_cast<Int16>(index - CubeState::LayerMoves.size()));
         hints_.state = HintModel::State::LeftPath;
     } else if (button == startOver_) {
         model_.RestoreSnapshot();
