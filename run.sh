@@ -8,10 +8,7 @@ quarvex_require_display
 
 (
   cd "$QUARVEX_ROOT"
-  # A Release build/ from ./test.sh already holds the game; reconfiguring it would drop its tests.
-  if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' build/CMakeCache.txt 2>/dev/null; then
-    cmake --preset release
-  fi
+  cmake --preset release
   cmake --build --preset release -j "$(quarvex_jobs)"
 )
 exec "$QUARVEX_ROOT/build/quarvex" "$@"

@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps (package dpkg-dev) derives the Qt and C++ runtime dependencies from the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The stand-ins for the window's fonts (ui/FontSubstitutes.cpp); without them Qt picks some other face.
+# The stand-ins for the window's fonts (ui/shared/FontSubstitutes.cpp); without them Qt picks some other face.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-dejavu-core")
 
 include(CPack)

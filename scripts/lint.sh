@@ -13,7 +13,7 @@ if [ ! -f "$db" ]; then
 fi
 
 # Our translation units, without the sources the build generates (moc, resources).
-our_dirs='engine|ui|tests|bench|tools'
+our_dirs='engine|ui|app|tests|bench|tools'
 mapfile -t sources < <(sed -n 's/^ *"file": *"\(.*\)",\{0,1\}$/\1/p' "$db" |
   awk -v root="$root/" -v dirs="^($our_dirs)/" '{ rel = substr($0, length(root) + 1) }
     index($0, root) == 1 && rel ~ dirs { print }' | sort -u)

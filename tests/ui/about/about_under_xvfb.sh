@@ -8,7 +8,7 @@ set -euo pipefail
 app=${1:?usage: $0 QUARVEX_EXECUTABLE [SCREENSHOT.png]}
 screenshot=${2:-}
 need_inside="import convert"
-. "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
+. "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 
 # Counts the pixels of picture $1 that are neither the background grey nor under a control of the About window.
 count_line_pixels() {
