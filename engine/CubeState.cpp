@@ -34,9 +34,7 @@ struct AxisRing {
     Int16 lastLayerFace;  // turned by TurnFaceBack on a forward move of layer 3
 };
 
-// Indexes AxisRings.
-enum Axis : Int16 { Rows = 0, LeftColumns = 1, RightColumns = 2 };
-
+// Indexed by CubeState::Axis.
 constexpr std::array<AxisRing, 3> AxisRings { {
     // Row moves: row r of faces 0 -> 1 -> 2 -> 3; the top and bottom faces end the belt.
     { { { { 0, 0, 4, 1 }, { 1, 0, 4, 1 }, { 2, 0, 4, 1 }, { 3, 0, 4, 1 } } }, 4, 5 },
@@ -80,12 +78,6 @@ constexpr auto LayerRings = BuildLayerRings();
 Int16 CubeState::SolvedColour(Int16 face)
 {
     return SolvedColours[face];
-}
-
-Int16 CubeState::InverseMove(Int16 move)
-{
-    const bool firstHalf = move < 8 || (move >= 16 && move < 20);
-    return static_cast<Int16>(firstHalf ? move + 8 : move - 8);
 }
 
 void CubeState::SetSolvedColours()
@@ -144,9 +136,10 @@ void CubeState::TurnFaceBack(Int16 face)
     PermuteFace(face, TurnFaceBackSource);
 }
 
-void CubeState::ShiftLayer(Int16 axis, Int16 layer, bool forward)
+void CubeState::ShiftLayer(Axis axis, Int16 layer, bool forward)
 {
-    const LayerRing& ring = LayerRings[axis][layer];
+    const auto axisIndex = static_cast<std::size_t>(axis);
+    const LayerRing& ring = LayerRings[axisIndex][layer];
     const auto at = [&](Int16 stop, Int16 i) -> Int16& { return cube_[ring.face[stop]][ring.tile[stop][i]]; };
 
     // Stop 0 goes to the scratch row first; then each stop is filled from the one that moves onto it,
@@ -169,7 +162,7 @@ void CubeState::ShiftLayer(Int16 axis, Int16 layer, bool forward)
     }
 
     // An outer layer carries the whole face at its end with it.
-    const AxisRing& ends = AxisRings[axis];
+    const AxisRing& ends = AxisRings[axisIndex];
     if (layer == 0) {
         forward ? TurnFace(ends.firstLayerFace) : TurnFaceBack(ends.firstLayerFace);
     } else if (layer == LayerCount - 1) {
@@ -177,22 +170,17 @@ void CubeState::ShiftLayer(Int16 axis, Int16 layer, bool forward)
     }
 }
 
-// Move numbers encode their layer in bits 0-1 and their direction in bit 3 (0-7 and 16-19 forward);
-// bit 2 tells row moves (0-3, 8-11) from left-face column moves (4-7, 12-15).
 void CubeState::TurnLayer(Int16 move)
 {
-    if (move < 0 || move > 15) {
-        return;
+    if (IsLayerMove(move) && AxisOf(move) != Axis::RightColumns) {
+        ApplyMove(move);
     }
-    ShiftLayer((move & 4) != 0 ? LeftColumns : Rows, static_cast<Int16>(move & 3), (move & 8) == 0);
 }
 
 void CubeState::ApplyMove(Int16 move)
 {
-    if (move >= 0 && move <= 15) {
-        TurnLayer(move);
-    } else if ((move >= 16 && move <= 19) || (move >= 24 && move <= 27)) {
-        ShiftLayer(RightColumns, static_cast<Int16>(move & 3), (move & 8) == 0);
+    if (IsLayerMove(move)) {
+        ShiftLayer(AxisOf(move), LayerOf(move), IsForward(move));
     }
 }
 
@@ -233,12 +221,12 @@ void CubeState::ApplyTurn(Int16 turn)
     // Turns 4 and 5 are the four right-face layers together, done directly rather than as three spins.
     case 4:
         for (Int16 layer = 0; layer < LayerCount; ++layer) {
-            ShiftLayer(RightColumns, layer, false);
+            ShiftLayer(Axis::RightColumns, layer, false);
         }
         break;
     case 5:
         for (Int16 layer = 0; layer < LayerCount; ++layer) {
-            ShiftLayer(RightColumns, layer, true);
+            ShiftLayer(Axis::RightColumns, layer, true);
         }
         break;
     default: break;

@@ -14,15 +14,38 @@ public:
     static constexpr Int16 FaceCount = 6;
     static constexpr Int16 TileCount = 16;
 
-    // The 24 layer moves; 20 to 23 name no move.
+    // Move numbers. A layer move's number holds its layer (0 to 3) in bits 0-1 and its direction in bit 3
+    // (clear: forward); bit 4 marks the right-face column moves, and below 16 bit 2 tells the left-face column
+    // moves from the row moves. So 0-3 and 8-11 are row moves, 4-7 and 12-15 left-face column moves, 16-19 and
+    // 24-27 right-face column moves; 0-7 and 16-19 forward, and 20 to 23 name no move.
+    enum class Axis : Int16 { Rows, LeftColumns, RightColumns };
+
+    // The 24 layer moves.
     static constexpr std::array<Int16, 24> LayerMoves {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                                        12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27};
 
+    static constexpr bool IsLayerMove(Int16 move) { return (move >= 0 && move <= 19) || (move >= 24 && move <= 27); }
+
+    // The axis class of a move; every number from 16 on counts as a right-face column move.
+    static constexpr Axis AxisOf(Int16 move)
+    {
+        if (move >= 16) {
+            return Axis::RightColumns;
+        }
+        return (move & 4) != 0 ? Axis::LeftColumns : Axis::Rows;
+    }
+
+    // The layer a move turns within its axis class, 0 to 3.
+    static constexpr Int16 LayerOf(Int16 move) { return static_cast<Int16>(move & 3); }
+
+    // Whether a move carries its layer forward (0-7, 16-19) rather than back (8-15, 24-27).
+    static constexpr bool IsForward(Int16 move) { return (move & 8) == 0; }
+
+    // The move that undoes a layer move: its layer turned the other way, m + 8 or m - 8.
+    static constexpr Int16 InverseMove(Int16 move) { return static_cast<Int16>(IsForward(move) ? move + 8 : move - 8); }
+
     // Returns the solved colour code of a face (9, 13, 11, 12, 14, 10 for faces 0 to 5).
     static Int16 SolvedColour(Int16 face);
-
-    // Returns the inverse of a layer move: m + 8 for 0-7 and 16-19, m - 8 for 8-15 and 24-27.
-    static Int16 InverseMove(Int16 move);
 
     // Returns the colour of a tile (Cube(face, tile)).
     Int16 Cube(Int16 face, Int16 tile) const { return cube_[face][tile]; }
@@ -79,7 +102,7 @@ private:
     void PermuteFace(Int16 face, const std::array<Int16, TileCount>& source);
 
     // Quarter turn of one layer (0 to 3) of an axis class, with the end face of an outer layer.
-    void ShiftLayer(Int16 axis, Int16 layer, bool forward);
+    void ShiftLayer(Axis axis, Int16 layer, bool forward);
 
     // TurnLayer for the four layers from firstMove on, in ascending order.
     void TurnLayers(Int16 firstMove);

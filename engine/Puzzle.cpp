@@ -4,6 +4,7 @@
 #include "RandomSource.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -11,21 +12,18 @@ constexpr Int16 SuccessorCount = 16;
 
 using Successors = std::array<Int16, SuccessorCount>;
 
-// The moves that may follow a move of one axis class: the 16 moves of the two other classes.
-constexpr Successors AfterRowMove { 4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 };
-constexpr Successors AfterLeftColumnMove { 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27 };
-constexpr Successors AfterRightColumnMove { 0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15 };
+// The moves that may follow a move of each axis class, indexed by CubeState::Axis: the 16 moves of the two
+// other classes.
+constexpr std::array<Successors, 3> SuccessorTables { {
+    { 4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 }, // after a row move
+    { 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27 },   // after a left-face column move
+    { 0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15 },       // after a right-face column move
+} };
 
 // Chooses by the previous move's class; the first move's p is a seed that only picks a table.
 const Successors& SuccessorsOf(Int16 previous)
 {
-    if (previous > 15) {
-        return AfterRightColumnMove;
-    }
-    if ((previous >= 4 && previous <= 7) || previous >= 12) {
-        return AfterLeftColumnMove;
-    }
-    return AfterRowMove;
+    return SuccessorTables[static_cast<std::size_t>(CubeState::AxisOf(previous))];
 }
 
 } // namespace
@@ -77,7 +75,8 @@ void Puzzle::Scramble()
         TurnCube(random_.DrawBelow(4));
     }
 
-    // 21 to 23 become 25 to 27, so eight of the 24 seeds pick each successor table.
+    // The rule's own step, kept as stated: seeds 21 to 23 become 25 to 27. It changes no choice, since every
+    // seed above 15 picks the right-face table either way (eight of the 24 seeds pick each table).
     Int16 previous = random_.DrawBelow(24);
     if (previous > 20) {
         previous = static_cast<Int16>(previous + 4);

@@ -30,10 +30,16 @@ public:
     // Returns the layer moves of the current scramble, first move first.
     const std::vector<Int16>& MoveLog() const { return moveLog_; }
 
+    // The hint is in one of three states:
+    //  - armed: hints enabled, HintIndex names the logged move the next hint undoes (a scramble, Start Over);
+    //  - used up: every logged move undone, hints disabled and HintIndex -1;
+    //  - off the path: a layer move or cube turn of the player's own disabled hints, which only Start Over or a
+    //    new game arms again, since the log no longer leads from this position to the solved cube.
+
     // Returns the index in MoveLog of the next move a hint undoes (-1 once all are undone).
     Int16 HintIndex() const { return hintIndex_; }
 
-    // Returns whether Next Hint is available (what the view's button shows).
+    // Returns whether Next Hint is available (what the view's button shows): only while armed.
     bool HintsEnabled() const { return hintsEnabled_; }
 
     // Reseeds the random source and makes the cube solved; leaves the snapshot, no redraw.

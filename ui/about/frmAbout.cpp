@@ -10,19 +10,19 @@
 #include "QuarvexBas.h"
 #include "ThreedPanel.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
+#include "WindowStyle.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 QPointer<frmAbout> ProgramWideFrmAbout;
 
 namespace {
 
-const QColor Background(192, 192, 192);
 const QColor LightBlue(0, 0, 255);
 const QColor LightRed(255, 0, 0);
 
@@ -60,14 +60,6 @@ constexpr std::array<TwipsBox, 2> ButtonBoxes {{
 
 constexpr int LayoutTimerIntervalMs = 1000;
 
-QFont SansBold()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
 void SetPanelFont(ThreedPanel* panel, bool bold, bool italic, const QString& name, double points)
 {
     panel->SetFontBold(bold);
@@ -95,12 +87,12 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
     // paintEvent covers all it is asked to with the picture, so Qt need not fill the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
-    setFont(SansBold());
+    setFont(WindowStyle::SansBold(8.25));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Background);
+    colours.setColor(QPalette::Window, WindowStyle::Background());
     setPalette(colours);
 
-    picture_ = parts.CreatePicture(size(), Background);
+    picture_ = parts.CreatePicture(size(), WindowStyle::Background());
     BuildControls(parts);
 }
 
@@ -109,6 +101,14 @@ frmAbout::~frmAbout() = default;
 void frmAbout::BuildControls(AboutParts& parts)
 {
     // Bars first: the panels lie over the edge they overlap.
+    BuildShadowBars();
+    BuildPanels(parts);
+    BuildButtons();
+    BuildTimer();
+}
+
+void frmAbout::BuildShadowBars()
+{
     for (std::size_t k = 0; k < ShadowBarBoxes.size(); ++k) {
         auto* bar = new QWidget(this);
         bar->setObjectName(QStringLiteral("aPicBoxes(%1)").arg(k));
@@ -121,7 +121,11 @@ void frmAbout::BuildControls(AboutParts& parts)
         bar->setEnabled(false);
         aPicBoxes[k] = bar;
     }
+}
 
+// The three caption panels and the contact panel below them.
+void frmAbout::BuildPanels(AboutParts& parts)
+{
     const std::array<QColor, PanelCount> panelColours {LightBlue, LightRed, LightRed};
     for (std::size_t k = 0; k < PanelBoxes.size(); ++k) {
         const QString name = QStringLiteral("aTxtBoxes(%1)").arg(k);
@@ -137,8 +141,11 @@ void frmAbout::BuildControls(AboutParts& parts)
     pnlEMail->setObjectName(QStringLiteral("pnlEMail"));
     pnlEMail->setGeometry(ContactBox.Pixels());
     pnlEMail->SetForeColor(LightBlue);
-    SetPanelFont(pnlEMail, true, false, QStringLiteral("MS Sans Serif"), 8.25);
+    SetPanelFont(pnlEMail, true, false, WindowStyle::SansFamily(), 8.25);
+}
 
+void frmAbout::BuildButtons()
+{
     const std::array<QString, ButtonCount> captions {QStringLiteral("&OK"), QStringLiteral("&Clear")};
     for (Int16 k = 0; k < ButtonCount; ++k) {
         auto* button = new QPushButton(captions[k], this);
@@ -151,7 +158,10 @@ void frmAbout::BuildControls(AboutParts& parts)
     aCmdButtons[ButtonOk]->setDefault(true);
     setTabOrder(aCmdButtons[ButtonOk], aCmdButtons[ButtonClear]);
     aCmdButtons[ButtonOk]->setFocus();
+}
 
+void frmAbout::BuildTimer()
+{
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("aTimers(0)"));
     timer->setInterval(LayoutTimerIntervalMs);
@@ -165,10 +175,7 @@ void frmAbout::Form_Load()
     Trapped(QStringLiteral("Form_Load"), std::nullopt, [this] {
         aTimers[0]->setInterval(TimerIntervalMs);
 
-        const QRect screenArea = screen()->geometry();
-        const QSize outer = frameGeometry().size();
-        move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-             screenArea.y() + (screenArea.height() - outer.height()) / 2);
+        CentreOnScreen(*this);
 
         setWindowTitle(QStringLiteral("About ") + ProductInfo::Name());
 

@@ -72,7 +72,13 @@ private:
     static constexpr Int16 ButtonOk = 0;
     static constexpr Int16 ButtonClear = 1;
 
+    // The controls, in the order they stack: the shadow bars under the panels, the panels, the buttons, and the
+    // timer that starts at the layout's interval until Form_Load sets the animation's.
     void BuildControls(AboutParts& parts);
+    void BuildShadowBars();
+    void BuildPanels(AboutParts& parts);
+    void BuildButtons();
+    void BuildTimer();
     void Initialize();
     void Form_Unload();
 

@@ -10,6 +10,9 @@
 // The three tile shapes of the isometric drawing: one per visible face.
 enum class TileShape { Top, Left, Right };
 
+// The place of a shape in arrays that hold something per shape, in the order above.
+constexpr int ShapeIndex(TileShape shape) { return static_cast<int>(shape); }
+
 // A visible face: the shape of its tiles and the cube face it shows.
 struct VisibleFace {
     TileShape shape;

@@ -7,11 +7,6 @@ namespace {
 // The colour codes that have a picture: the checkerboard 6 and the palette colours 9 to 15.
 constexpr std::array<Int16, 8> PictureCodes {6, 9, 10, 11, 12, 13, 14, 15};
 
-int ShapeIndex(TileShape shape)
-{
-    return static_cast<int>(shape);
-}
-
 } // namespace
 
 TilePictures::TilePictures(int step) : geometry_(step)

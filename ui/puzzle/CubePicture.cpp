@@ -6,11 +6,6 @@ namespace {
 
 constexpr Int16 White = 15;
 
-int ShapeIndex(TileShape shape)
-{
-    return static_cast<int>(shape);
-}
-
 } // namespace
 
 CubePicture::CubePicture(QWidget* parent) : QWidget(parent)

@@ -4,6 +4,8 @@
 #include "CubeIconArt.h"
 #include "CubePicture.h"
 #include "MessageBoxes.h"
+#include "WindowPlacement.h"
+#include "WindowStyle.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,7 +18,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <iterator>
@@ -25,38 +26,42 @@
 namespace {
 
 const QString Title = QStringLiteral("Quarvex");
-const QString SansFamily = QStringLiteral("MS Sans Serif");
 
 constexpr QSize LayerButtonSize {9, 13};
 constexpr QSize CubeButtonSize {25, 25};
 
 
-// Each layer button stands at one end of its layer; k is the layer's place within its group of four.
+// Each layer button stands at one end of its layer; k is the layer's place within its axis class.
 QPoint LayerButtonPosition(Int16 move)
 {
-    const int k = move % 4;
-    switch (move / 4) {
-    case 0: return {86, 120 + 16 * k};
-    case 2: return {224, 120 + 16 * k};
-    case 1: return {99 + 15 * k, 190 + 10 * k};
-    case 3: return {167 + 15 * k, 68 + 10 * k};
-    case 4: return {167 + 15 * k, 220 - 10 * k};
-    default: return {99 + 15 * k, 98 - 10 * k}; // 24 to 27
+    const int k = CubeState::LayerOf(move);
+    const bool forward = CubeState::IsForward(move);
+    const CubeState::Axis axis = CubeState::AxisOf(move);
+    if (axis == CubeState::Axis::Rows) {
+        return forward ? QPoint(86, 120 + 16 * k) : QPoint(224, 120 + 16 * k);
     }
+    if (axis == CubeState::Axis::LeftColumns) {
+        return forward ? QPoint(99 + 15 * k, 190 + 10 * k) : QPoint(167 + 15 * k, 68 + 10 * k);
+    }
+    return forward ? QPoint(167 + 15 * k, 220 - 10 * k) : QPoint(99 + 15 * k, 98 - 10 * k);
 }
 
 // What a layer button does, as the player sees it: rows counted from the top, columns from the left, 1 to 4.
 QString LayerButtonHint(Int16 move)
 {
-    const int n = move % 4 + 1;
-    switch (move / 4) {
-    case 0: return QStringLiteral("Turn row %1 of the left face onto the right face").arg(n);
-    case 2: return QStringLiteral("Turn row %1 of the right face onto the left face").arg(n);
-    case 1: return QStringLiteral("Turn column %1 of the left face up onto the top face").arg(n);
-    case 3: return QStringLiteral("Turn the top face's strip above column %1 of the left face down onto it").arg(n);
-    case 4: return QStringLiteral("Turn column %1 of the right face up onto the top face").arg(n);
-    default: return QStringLiteral("Turn the top face's strip above column %1 of the right face down onto it").arg(n);
+    const int n = CubeState::LayerOf(move) + 1;
+    const bool forward = CubeState::IsForward(move);
+    const CubeState::Axis axis = CubeState::AxisOf(move);
+    if (axis == CubeState::Axis::Rows) {
+        return forward ? QStringLiteral("Turn row %1 of the left face onto the right face").arg(n)
+                       : QStringLiteral("Turn row %1 of the right face onto the left face").arg(n);
     }
+    if (axis == CubeState::Axis::LeftColumns) {
+        return forward ? QStringLiteral("Turn column %1 of the left face up onto the top face").arg(n)
+                       : QStringLiteral("Turn the top face's strip above column %1 of the left face down onto it").arg(n);
+    }
+    return forward ? QStringLiteral("Turn column %1 of the right face up onto the top face").arg(n)
+                   : QStringLiteral("Turn the top face's strip above column %1 of the right face down onto it").arg(n);
 }
 
 struct CubeButtonSpec {
@@ -84,14 +89,6 @@ const QString HowToPlay = QStringLiteral(
     "Use the small buttons to rotate a section of the cube.\r\n\r\n"
     "Use the large buttons to rotate the entire cube.\r\n\r\n"
     "For some hints, first click the Start Over button, then use the Next Hint button.");
-
-QFont SansBold(double pointSize)
-{
-    QFont font(SansFamily);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
 
 QWidget* MakeLine(QWidget* client, const char* name, const QColor& colour)
 {
@@ -131,10 +128,10 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, WindowStyle::Background());
     client->setPalette(palette);
     client->setAutoFillBackground(true);
-    client->setFont(SansBold(8.25));
+    client->setFont(WindowStyle::SansBold(8.25));
     // The frame may grow the client area but never shrink it below the layout.
     client->setMinimumSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
@@ -187,7 +184,7 @@ void frmQuarvex::BuildControls(QWidget* client)
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
     lblYouWon->setGeometry(24, 16, 273, 25);
     lblYouWon->setAlignment(Qt::AlignCenter);
-    lblYouWon->setFont(SansBold(13.5));
+    lblYouWon->setFont(WindowStyle::SansBold(13.5));
     // The label has no colours of its own: the button face behind, the button text in front.
     lblYouWon->setBackgroundRole(QPalette::Button);
     lblYouWon->setForegroundRole(QPalette::ButtonText);
@@ -237,10 +234,7 @@ void frmQuarvex::Form_Load()
 {
     // The native window learns its frame when it is created; centring needs the outer size.
     create();
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+    CentreOnScreen(*this);
 
     const int clientWidth = centralWidget()->width();
     linGray->setGeometry(0, 0, clientWidth, 1);
@@ -309,7 +303,7 @@ void frmQuarvex::MenuAbout_Click()
     activateWindow();
 }
 
-void frmQuarvex::MenuExit_Click() // NOLINT(readability-convert-member-functions-to-static): a handler of this window
+void frmQuarvex::MenuExit_Click()
 {
     QCoreApplication::exit(0);
 }

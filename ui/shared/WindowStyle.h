@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The look both windows share: the grey of their background and the bold sans serif of their captions.
+namespace WindowStyle {
+
+// The windows' background, the light grey of a button face.
+inline QColor Background() { return {192, 192, 192}; }
+
+// The sans serif face the layout names; FontSubstitutes maps it to a font the system has.
+inline QString SansFamily() { return QStringLiteral("MS Sans Serif"); }
+
+// The sans serif face in bold at a size in points.
+inline QFont SansBold(double pointSize)
+{
+    QFont font(SansFamily());
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace WindowStyle
