@@ -140,10 +140,41 @@ TEST(CubeStateTest, NumbersOutsideTheRangesChangeNothing)
 
 TEST(CubeStateTest, InverseMoveTable)
 {
+    // Written out here on purpose, apart from the move-number rule in CubeState.h, so that it checks the rule.
     const std::vector<std::pair<Int16, Int16>> moveAndInverse { { 0, 8 }, { 7, 15 }, { 8, 0 }, { 15, 7 },
         { 16, 24 }, { 19, 27 }, { 24, 16 }, { 27, 19 } };
     for (const auto& [move, inverse] : moveAndInverse) {
         EXPECT_EQ(CubeState::InverseMove(move), inverse) << "move " << move;
+    }
+}
+
+TEST(CubeStateTest, MoveNumbersTellTheirAxisLayerAndDirection)
+{
+    // Written out here on purpose, apart from the move-number rule in CubeState.h, so that it checks the rule:
+    // the six groups of four layer moves.
+    using Axis = CubeState::Axis;
+    struct Group {
+        Int16 first;
+        Axis axis;
+        bool forward;
+    };
+    const std::vector<Group> groups { { 0, Axis::Rows, true }, { 4, Axis::LeftColumns, true },
+        { 8, Axis::Rows, false }, { 12, Axis::LeftColumns, false }, { 16, Axis::RightColumns, true },
+        { 24, Axis::RightColumns, false } };
+    std::vector<Int16> moves;
+    for (const Group& group : groups) {
+        for (Int16 layer = 0; layer < 4; ++layer) {
+            const auto move = static_cast<Int16>(group.first + layer);
+            moves.push_back(move);
+            EXPECT_TRUE(CubeState::IsLayerMove(move)) << "move " << move;
+            EXPECT_TRUE(CubeState::AxisOf(move) == group.axis) << "move " << move;
+            EXPECT_EQ(CubeState::LayerOf(move), layer) << "move " << move;
+            EXPECT_EQ(CubeState::IsForward(move), group.forward) << "move " << move;
+        }
+    }
+    EXPECT_EQ(moves, std::vector<Int16>(CubeState::LayerMoves.begin(), CubeState::LayerMoves.end()));
+    for (const Int16 none : { -1, 20, 21, 22, 23, 28 }) {
+        EXPECT_FALSE(CubeState::IsLayerMove(none)) << "number " << none;
     }
 }
 

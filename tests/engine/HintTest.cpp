@@ -1,3 +1,4 @@
+#include "CubeFixtures.h"
 #include "CubeState.h"
 #include "Puzzle.h"
 #include "RecordingCubeView.h"
@@ -19,27 +20,7 @@ using Call = RecordingCubeView::Call;
 // the cube stands with hints armed at moveCount - 1.
 CubeState OnPath(const ScrambleScript& script, const std::vector<Int16>& log, int moveCount)
 {
-    CubeState cube;
-    cube.SetSolvedColours();
-    for (const int turn : script.turns) {
-        cube.ApplyTurn(static_cast<Int16>(turn));
-    }
-    for (int i = 0; i < moveCount; ++i) {
-        cube.ApplyMove(log[static_cast<std::size_t>(i)]);
-    }
-    return cube;
-}
-
-bool SameTiles(const CubeState& a, const CubeState& b)
-{
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            if (a.Cube(face, tile) != b.Cube(face, tile)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return script.CubeAfter({ log.begin(), log.begin() + moveCount });
 }
 
 enum class Kind { Hint, StartOver, Flip, Turn, NewGame };

@@ -2,6 +2,7 @@
 // QUARVEX_TEST_SEED to walk elsewhere. A failure names the seed and the step it stopped at.
 #include "CubeFixtures.h"
 #include "CubeState.h"
+#include "TestSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,14 @@
 
 namespace {
 
-constexpr std::array<Int16, 24> AllMoves { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 };
+constexpr auto& AllMoves = CubeState::LayerMoves;
 constexpr int WalkLength = 2000;
-
-std::mt19937::result_type Seed()
-{
-    const char* fromEnvironment = std::getenv("QUARVEX_TEST_SEED");
-    return fromEnvironment ? static_cast<std::mt19937::result_type>(std::strtoul(fromEnvironment, nullptr, 10)) : 20240607U;
-}
 
 // Takes `cube` through WalkLength random moves and turns, checking each position it reaches.
 template <typename Check>
 void Walk(CubeState cube, Check check)
 {
-    const auto seed = Seed();
+    const auto seed = TestSeed(20240607U);
     std::mt19937 generator(seed);
     std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(AllMoves)) + 5);
     for (int step = 0; step < WalkLength && !testing::Test::HasFailure(); ++step) {

@@ -1,8 +1,10 @@
+#include "CubeFixtures.h"
 #include "CubeState.h"
 #include "Puzzle.h"
 #include "RecordingCubeView.h"
 #include "ScrambleScript.h"
 #include "ScriptedRandomSource.h"
+#include "SeededRandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +25,6 @@ struct Game {
     Puzzle puzzle { view, random };
 };
 
-// The solved cube after the script's whole-cube turns and the given layer moves.
-CubeState Scrambled(const ScrambleScript& script, const std::vector<Int16>& moves)
-{
-    CubeState cube;
-    cube.SetSolvedColours();
-    for (const int turn : script.turns) {
-        cube.ApplyTurn(static_cast<Int16>(turn));
-    }
-    for (const Int16 move : moves) {
-        cube.ApplyMove(move);
-    }
-    return cube;
-}
-
-void ExpectSameTiles(const CubeState& actual, const CubeState& expected)
-{
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            EXPECT_EQ(actual.Cube(face, tile), expected.Cube(face, tile)) << "face " << face << " tile " << tile;
-        }
-    }
-}
-
-// 0 row moves, 1 left-face column moves, 2 right-face column moves.
-int AxisClassOf(Int16 move) { return move >= 16 ? 2 : (move / 4) % 2; }
 
 TEST(ScrambleTest, FollowsTheScriptExactly)
 {
@@ -61,9 +38,9 @@ TEST(ScrambleTest, FollowsTheScriptExactly)
 
     const std::vector<Int16> expectedLog { 3, 17, 14 };
     EXPECT_EQ(game.puzzle.MoveLog(), expectedLog);
-    const CubeState expected = Scrambled(script, expectedLog);
-    ExpectSameTiles(game.puzzle.State(), expected);
-    ExpectSameTiles(game.view.LastDrawn(), expected);
+    const CubeState expected = script.CubeAfter(expectedLog);
+    EXPECT_EQ(DifferentTiles(game.puzzle.State(), expected), "");
+    EXPECT_EQ(DifferentTiles(game.view.LastDrawn(), expected), "");
     EXPECT_EQ(game.random.Consumed(), 3U + 4U) << "RotationCount + 4 draws";
     EXPECT_EQ(game.random.Overruns(), 0);
     EXPECT_EQ(game.random.Reseeds(), 1);
@@ -121,14 +98,14 @@ TEST(ScrambleTest, RandomScramblesAlternateAxisClasses)
     const auto seed = 20240607U;
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 generator(seed);
-    std::set<int> firstClasses;
+    std::set<CubeState::Axis> firstClasses;
     std::set<Int16> seenMoves;
     for (int gameNumber = 0; gameNumber < 400 && !testing::Test::HasFailure(); ++gameNumber) {
         Game game;
         const auto count = static_cast<Int16>(2 + gameNumber % 9);
         game.puzzle.SetRotationCount(count);
         for (int draw = 0; draw < count + 4; ++draw) {
-            game.random.PushValue(static_cast<float>(generator() >> 8) / 16777216.0F);
+            game.random.PushValue(Draw24Bits(generator));
         }
         game.puzzle.NewGame();
 
@@ -137,14 +114,14 @@ TEST(ScrambleTest, RandomScramblesAlternateAxisClasses)
         EXPECT_EQ(game.puzzle.HintIndex(), count - 1);
         EXPECT_EQ(game.random.Remaining(), 0U);
         for (std::size_t i = 0; i < log.size(); ++i) {
-            EXPECT_TRUE(log[i] >= 0 && log[i] <= 27 && (log[i] < 20 || log[i] > 23)) << "logged " << log[i];
+            EXPECT_TRUE(CubeState::IsLayerMove(log[i])) << "logged " << log[i];
             if (i > 0) {
-                EXPECT_NE(AxisClassOf(log[i]), AxisClassOf(log[i - 1]))
+                EXPECT_NE(CubeState::AxisOf(log[i]), CubeState::AxisOf(log[i - 1]))
                     << "game " << gameNumber << ": " << log[i - 1] << " then " << log[i];
             }
             seenMoves.insert(log[i]);
         }
-        firstClasses.insert(AxisClassOf(log.front()));
+        firstClasses.insert(CubeState::AxisOf(log.front()));
     }
     EXPECT_EQ(firstClasses.size(), 3U) << "the first move can come from any class";
     EXPECT_EQ(seenMoves.size(), 24U) << "every move turns up";

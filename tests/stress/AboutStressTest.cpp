@@ -4,6 +4,7 @@
 // the step is on the picture; no error is reported, and the process does not grow, since the picture keeps no
 // lines. The run follows from one seed (QUARVEX_TEST_SEED overrides it).
 #include "AboutChecks.h"
+#include "AboutProbe.h"
 #include "AboutSession.h"
 #include "ConsolePalette.h"
 #include "FontSubstitutes.h"
@@ -11,7 +12,7 @@
 #include "QuarvexBas.h"
 #include "ResidentSize.h"
 #include "SeededRandomSource.h"
-#include "StressSeed.h"
+#include "TestSeed.h"
 #include "frmAbout.h"
 
 #include <QtTest>
@@ -28,9 +29,6 @@ constexpr int WarmUpSteps = 10'000;
 constexpr int StepsPerEventRound = 100;
 // Room for the allocator's own ups and downs; a picture that kept its lines would need far more (16 bytes each).
 constexpr long AllowedGrowthBytes = 256L * 1024;
-
-constexpr int Width = 5535;      // W: the client width in twips
-constexpr int ContactTop = 4440; // T: the contact panel's top in twips
 
 // Returns 1 when a speed changed its direction between two steps: a turn at a bound.
 int Turned(Int16 before, Int16 after)
@@ -62,6 +60,8 @@ bool ShowsNear(const QImage& picture, int x, int y, const QColor& colour)
 // Returns "" when the members lie within their ranges and the step's line shows at both its ends.
 QString CheckStep(const LineAnimation::Members& m, const QImage& picture)
 {
+    using AboutProbe::ContactTop;
+    using AboutProbe::Width;
     if (m.LineX1 < 0 || m.LineX1 >= Width || m.LineX2 < 0 || m.LineX2 >= Width || m.LineY1 < 0 ||
         m.LineY1 >= ContactTop || m.LineY2 < 0 || m.LineY2 >= ContactTop)
         return QStringLiteral("an end point left its bounds");
@@ -94,7 +94,7 @@ private slots:
     void keepsItsBoundsAndItsSizeOverAHundredThousandSteps()
     {
         reports_ = {};
-        const std::uint32_t seed = StressSeed(20260523U);
+        const std::uint32_t seed = TestSeed(20260523U);
         SeededRandomSource random(seed);
         AboutSession session(random);
         std::optional<long> before;

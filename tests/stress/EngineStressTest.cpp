@@ -1,11 +1,12 @@
 // One million random operations on the game, as its buttons and menu reach it, with the game's invariants
 // checked after every one. The run follows from one seed (QUARVEX_TEST_SEED overrides it); a failure names the
 // seed, the operation's number and what it was.
+#include "CubeFixtures.h"
 #include "CubeState.h"
 #include "CubeView.h"
 #include "Puzzle.h"
 #include "SeededRandomSource.h"
-#include "StressSeed.h"
+#include "TestSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +36,6 @@ public:
     bool youWon = false;
     bool solveEnabled = false;
 };
-
-// Returns 0, 1 or 2: row moves, left-face column moves, right-face column moves.
-int AxisClass(Int16 move)
-{
-    if (move > 15)
-        return 2;
-    return (move & 4) != 0 ? 1 : 0;
-}
-
-// Returns whether two cubes show the same colour on every tile (their snapshots aside).
-bool SameTiles(const CubeState& a, const CubeState& b)
-{
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            if (a.Cube(face, tile) != b.Cube(face, tile))
-                return false;
-        }
-    }
-    return true;
-}
 
 // Returns "" when each solved colour stands on exactly 16 tiles and no other colour stands anywhere.
 std::string CheckColourCensus(const CubeState& cube)
@@ -113,9 +94,9 @@ std::string CheckNewGame(const Puzzle& game)
         return "the log holds " + std::to_string(log.size()) + " moves for rotation count " +
                std::to_string(game.RotationCount());
     for (std::size_t i = 0; i < log.size(); ++i) {
-        if (log[i] < 0 || log[i] > 27 || (log[i] >= 20 && log[i] <= 23))
+        if (!CubeState::IsLayerMove(log[i]))
             return "logged move " + std::to_string(log[i]) + " is no layer move";
-        if (i > 0 && AxisClass(log[i]) == AxisClass(log[i - 1]))
+        if (i > 0 && CubeState::AxisOf(log[i]) == CubeState::AxisOf(log[i - 1]))
             return "logged moves " + std::to_string(log[i - 1]) + " and " + std::to_string(log[i]) +
                    " turn about one axis";
     }
@@ -213,7 +194,7 @@ protected:
 
     std::size_t Pick(std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(choices_); }
 
-    const std::uint32_t seed_ = StressSeed(20260521U);
+    const std::uint32_t seed_ = TestSeed(20260521U);
     std::mt19937 choices_ {seed_};
     SeededRandomSource random_ {seed_ ^ 0x9E3779B9U};
     LastStateView view_;

@@ -4,6 +4,7 @@
 // the File menu's check marks, Next Hint and the win label are checked against a model of the game kept here.
 // The run follows from one seed (QUARVEX_TEST_SEED overrides it); a failure names the seed and the last actions.
 #define QTEST_QPA_MOUSE_HANDLING // clicks go through the window system, so modal windows block them as they would
+#include "AboutProbe.h"
 #include "CubePicture.h"
 #include "CubeState.h"
 #include "FontSubstitutes.h"
@@ -13,7 +14,7 @@
 #include "QuarvexBas.h"
 #include "ReferenceDrawing.h"
 #include "SeededRandomSource.h"
-#include "StressSeed.h"
+#include "TestSeed.h"
 #include "TileGeometry.h"
 #include "frmAbout.h"
 #include "frmQuarvex.h"
@@ -204,7 +205,7 @@ void WindowMonkeyTest::initTestCase()
     testHandler = qInstallMessageHandler(DropOffscreenMenuNotes);
     InstallFontSubstitutes();
     QuarvexBas::InstallMessageBoxes(&errorReports_);
-    seed_ = StressSeed(20260522U);
+    seed_ = TestSeed(20260522U);
     choices_.seed(seed_);
     random_ = std::make_unique<SeededRandomSource>(seed_ ^ 0x9E3779B9U);
     about_ = std::make_unique<ModalAboutOpener>(*random_);
@@ -518,9 +519,7 @@ void WindowMonkeyTest::StepAbout(frmAbout& about)
                          .arg(about.windowTitle());
     }
     ++aboutActions_;
-    const auto button = [&about](int index) {
-        return about.findChild<QPushButton*>(QStringLiteral("aCmdButtons(%1)").arg(index));
-    };
+    const auto button = [&about](int index) { return AboutProbe::Button(about, index); };
     switch (Pick(11)) {
     case 0: QTest::mouseClick(button(1), Qt::LeftButton); break;
     case 1:
@@ -555,7 +554,7 @@ bool WindowMonkeyTest::eventFilter(QObject* watched, QEvent* event)
 {
     // Its steps come from the monkey, so that the random draws they take repeat from the seed.
     if (event->type() == QEvent::Show && qobject_cast<frmAbout*>(watched) != nullptr) {
-        if (auto* timer = watched->findChild<QTimer*>(QStringLiteral("aTimers(0)")))
+        if (auto* timer = AboutProbe::Timer(*watched))
             timer->stop();
     }
     return false;
@@ -704,8 +703,7 @@ QString WindowMonkeyTest::Check()
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr ||
         !ProgramWideFrmAbout.isNull())
         return QStringLiteral("a menu, a box or the About window is still open");
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    if (std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<frmAbout*>(w) != nullptr; }))
+    if (AboutProbe::AnyAboutWindowLeft())
         return QStringLiteral("a closed About window was not deleted");
     const QSize client = window_->centralWidget()->size();
     if (client.width() < frmQuarvex::ClientWidth || client.height() < frmQuarvex::ClientHeight)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CubeFixtures.h"
+#include "CubeState.h"
 #include "ScriptedRandomSource.h"
 
 #include <array>
@@ -22,5 +24,18 @@ struct ScrambleScript {
         for (const int index : moveIndices) {
             source.Push(index, 16);
         }
+    }
+
+    // The solved cube after this scramble's whole-cube turns and then the given layer moves.
+    CubeState CubeAfter(const std::vector<Int16>& moves) const
+    {
+        CubeState cube = SolvedCube();
+        for (const int turn : turns) {
+            cube.ApplyTurn(static_cast<Int16>(turn));
+        }
+        for (const Int16 move : moves) {
+            cube.ApplyMove(move);
+        }
+        return cube;
     }
 };

@@ -1,11 +1,13 @@
 // The About window's animation as the window runs it: the start, the turns at the bounds, the colour schedule,
 // "&Clear", the timer index and a new start on reopening, checked on the members and on the picture's pixels.
 #include "AboutChecks.h"
+#include "AboutProbe.h"
 #include "AboutSession.h"
 #include "FontSubstitutes.h"
 #include "LinePicture.h"
 #include "QuarvexBas.h"
 #include "ScriptedRandomSource.h"
+#include "SeededRandomSource.h"
 #include "SpinningMessageBoxes.h"
 #include "StartDraws.h"
 #include "ThreedPanel.h"
@@ -53,11 +55,6 @@ Int16& Speed(Members& m, int axis)
 {
     const std::array<Int16*, 4> speeds {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
     return *speeds.at(axis);
-}
-
-QPushButton* Button(frmAbout& window, int index)
-{
-    return window.findChild<QPushButton*>(QStringLiteral("aCmdButtons(%1)").arg(index));
 }
 
 ThreedPanel* Panel(frmAbout& window, const QString& name)
@@ -236,7 +233,7 @@ private slots:
         QuietStart.PushTo(random);
         std::mt19937 stream(20240229);
         for (int i = 0; i < 20000; ++i)
-            random.PushValue(static_cast<float>(stream() >> 8) / 16777216.0F);
+            random.PushValue(Draw24Bits(stream));
         AboutSession session(random);
 
         QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
@@ -246,7 +243,7 @@ private slots:
                 window.aTimers_Timer(0);
                 const Members& m = window.Animation().State();
                 for (const Int16 x : {m.LineX1, m.LineX2})
-                    QVERIFY2(x >= 0 && x < 5535, qPrintable(Describe(m)));
+                    QVERIFY2(x >= 0 && x < AboutProbe::Width, qPrintable(Describe(m)));
                 for (const Int16 y : {m.LineY1, m.LineY2})
                     QVERIFY2(y >= 0 && y < bound, qPrintable(Describe(m)));
             }
@@ -271,7 +268,7 @@ private slots:
             const Members before = window.Animation().State();
 
             for (int press = 0; press < 2; ++press) {
-                QTest::mouseClick(Button(window, 1), Qt::LeftButton);
+                QTest::mouseClick(AboutProbe::Button(window, 1), Qt::LeftButton);
                 QVERIFY(window.isVisible());
                 QVERIFY(AboutChecks::IsBlank(window.Picture()));
                 QCOMPARE(Describe(window.Animation().State()), Describe(before));
@@ -319,7 +316,7 @@ private slots:
             first = &window;
             for (int step = 0; step < 3; ++step)
                 window.aTimers_Timer(0);
-            QTest::mouseClick(Button(window, 0), Qt::LeftButton);
+            QTest::mouseClick(AboutProbe::Button(window, 0), Qt::LeftButton);
             QVERIFY(ProgramWideFrmAbout.isNull());
         }));
         QVERIFY(first.isNull()); // destroyed on closing

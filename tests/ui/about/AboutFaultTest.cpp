@@ -1,6 +1,7 @@
 // Errors in each of the About window's four procedures: one report of the exact text, no tick behind the open
 // box, and the window closed afterwards (and never shown when it closed while loading).
 #include "AboutChecks.h"
+#include "AboutProbe.h"
 #include "AboutSession.h"
 #include "FaultyParts.h"
 #include "FontSubstitutes.h"
@@ -20,13 +21,6 @@ namespace {
 QString Report(const QString& description, const QString& procedure)
 {
     return QStringLiteral("\"%1\"\r\n\r\nModule Name:  \tfrmAbout\r\nProcedure Name:  \t%2").arg(description, procedure);
-}
-
-bool AnyAboutWindowLeft()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(),
-                       [](QWidget* w) { return qobject_cast<frmAbout*>(w) != nullptr; });
 }
 
 } // namespace
@@ -76,7 +70,7 @@ private slots:
         ExpectOneReport(Report(QStringLiteral("Invalid property value"), procedure));
         QCOMPARE(random_.Reseeds(), reseeds);
         QVERIFY(ProgramWideFrmAbout.isNull());
-        QVERIFY(!AnyAboutWindowLeft());
+        QVERIFY(!AboutProbe::AnyAboutWindowLeft());
     }
 
     void errorInAStepIsReportedOnce_data()
@@ -117,7 +111,7 @@ private slots:
         AboutSession session(random_, parts);
 
         QVERIFY(session.Open(AboutSession::Ticks::Running, [&](frmAbout& window) {
-            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("aCmdButtons(1)")), Qt::LeftButton);
+            QTest::mouseClick(AboutProbe::Button(window, 1), Qt::LeftButton);
             QVERIFY(!window.isVisible());
         }));
 

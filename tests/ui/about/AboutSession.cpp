@@ -1,5 +1,6 @@
 #include "AboutSession.h"
 
+#include "AboutProbe.h"
 #include "frmAbout.h"
 
 #include <QCoreApplication>
@@ -23,11 +24,6 @@ bool AboutSession::Open(Ticks ticks, const std::function<void(frmAbout&)>& body)
     return wasShown_;
 }
 
-QTimer* AboutSession::Timer(frmAbout& window)
-{
-    return window.findChild<QTimer*>(QStringLiteral("aTimers(0)"));
-}
-
 bool AboutSession::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<frmAbout*>(watched);
@@ -37,7 +33,7 @@ bool AboutSession::eventFilter(QObject* watched, QEvent* event)
     shown_ = window;
     // Shown, but the modal loop has not yet run: no tick can have come in.
     if (ticks_ == Ticks::Held)
-        Timer(*window)->stop();
+        AboutProbe::Timer(*window)->stop();
     QTimer::singleShot(0, this, [this] {
         if (!shown_.isNull() && body_)
             body_(*shown_);

@@ -8,7 +8,6 @@
 #include <functional>
 
 class AboutParts;
-class QTimer;
 class RandomSource;
 class frmAbout;
 
@@ -30,9 +29,6 @@ public:
     // Opens the window and, once shown, runs body; closes the window if body leaves it open. Returns whether the
     // window was shown at all. Windows that closed while loading are deleted before it returns.
     bool Open(Ticks ticks, const std::function<void(frmAbout&)>& body = {});
-
-    // Returns the window's animation timer.
-    static QTimer* Timer(frmAbout& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // The About window as laid out and loaded: frame, panels, shadow bars, buttons and keys, the running timer,
 // lines beneath the controls, and repainting no more than each new line.
 #include "AboutChecks.h"
+#include "AboutProbe.h"
 #include "AboutSession.h"
 #include "ClockRandomSource.h"
 #include "ErrorCatalogue.h"
@@ -27,11 +28,6 @@
 using Members = LineAnimation::Members;
 
 namespace {
-
-QPushButton* Button(frmAbout& window, int index)
-{
-    return window.findChild<QPushButton*>(QStringLiteral("aCmdButtons(%1)").arg(index));
-}
 
 QRect Twips(int left, int top, int width, int height)
 {
@@ -94,7 +90,7 @@ private slots:
             QCOMPARE(window.font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(window.font().pointSizeF(), 8.25);
             QVERIFY(window.font().bold());
-            QCOMPARE(AboutSession::Timer(window)->interval(), 50);
+            QCOMPARE(AboutProbe::Timer(window)->interval(), 50);
 
             // Centred by the outer size known at load: before the first showing that is the client size, so the
             // frame added later may shift it by half its own margins.
@@ -239,8 +235,8 @@ private slots:
         AboutSession session(random_);
         QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
             QVERIFY(QTest::qWaitForWindowActive(&window));
-            QPushButton* ok = Button(window, 0);
-            QPushButton* clear = Button(window, 1);
+            QPushButton* ok = AboutProbe::Button(window, 0);
+            QPushButton* clear = AboutProbe::Button(window, 1);
             QCOMPARE(ok->text(), QStringLiteral("&OK"));
             QCOMPARE(clear->text(), QStringLiteral("&Clear"));
             QCOMPARE(ok->geometry(), Twips(1440, 3720, 1215, 375));
@@ -280,7 +276,7 @@ private slots:
             for (int step = 0; step < 3; ++step)
                 window.aTimers_Timer(0);
             if (focusOnClear)
-                Button(window, 1)->setFocus();
+                AboutProbe::Button(window, 1)->setFocus();
             QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             if (closes) {
                 QTRY_VERIFY(!window.isVisible());
@@ -297,7 +293,7 @@ private slots:
         ClockRandomSource random;
         AboutSession session(random);
         QVERIFY(session.Open(AboutSession::Ticks::Running, [](frmAbout& window) {
-            QTimer* timer = AboutSession::Timer(window);
+            QTimer* timer = AboutProbe::Timer(window);
             QVERIFY(timer->isActive());
             QCOMPARE(timer->interval(), 50);
             const Members start = window.Animation().State();

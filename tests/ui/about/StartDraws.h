@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AboutProbe.h"
 #include "ScriptedRandomSource.h"
 
 #include <array>
@@ -7,13 +8,11 @@
 
 // The draws one Initialize takes, in its order, and a way to script them.
 struct StartDraws {
-    static constexpr int Width = 5535;      // W: the client width in twips
-    static constexpr int ContactTop = 4440; // T: pnlEMail's top in twips
     static constexpr int SpeedDraws = 81;
     static constexpr std::size_t Draws = 13;
 
-    int x1;                      // a draw below W
-    int y1;                      // a draw below T
+    int x1;                      // a draw below W (AboutProbe::Width)
+    int y1;                      // a draw below T (AboutProbe::ContactTop)
     int x2;                      // a draw below W
     int y2;                      // a draw below T
     std::array<int, 4> speeds;   // draws below 81 for SpeedX1, SpeedY1, SpeedX2, SpeedY2: 20 + draw
@@ -23,10 +22,10 @@ struct StartDraws {
     // Appends the draws to random's script.
     void PushTo(ScriptedRandomSource& random) const
     {
-        random.Push(x1, Width);
-        random.Push(y1, ContactTop);
-        random.Push(x2, Width);
-        random.Push(y2, ContactTop);
+        random.Push(x1, AboutProbe::Width);
+        random.Push(y1, AboutProbe::ContactTop);
+        random.Push(x2, AboutProbe::Width);
+        random.Push(y2, AboutProbe::ContactTop);
         for (const int speed : speeds)
             random.Push(speed, SpeedDraws);
         for (const bool negate : negated)

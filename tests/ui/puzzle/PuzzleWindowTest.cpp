@@ -1,4 +1,5 @@
 #include "CubePicture.h"
+#include "CubeState.h"
 #include "FontSubstitutes.h"
 #include "QtMessageBoxes.h"
 #include "WindowHarness.h"
@@ -53,7 +54,8 @@ struct Travel {
     int fromTile;
 };
 
-// What the viewer sees for each layer move, strip tile i = 0 to 3, c or r the layer's place.
+// What the viewer sees for each layer move, strip tile i = 0 to 3, k the layer's place. Its groups of four move
+// numbers are written out here on purpose, apart from the move-number rule in CubeState.h, so that they check it.
 std::vector<Travel> LayerTravels(int move)
 {
     std::vector<Travel> travels;
@@ -382,9 +384,8 @@ void PuzzleWindowTest::buttonsMoveTheTilesTheViewerExpects_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("wholeCube");
     QTest::addColumn<int>("index");
-    for (int move = 0; move <= 27; ++move)
-        if (move < 20 || move > 23)
-            QTest::addRow("ButtonFlip(%d)", move) << QStringLiteral("ButtonFlip(%1)").arg(move) << false << move;
+    for (const int move : CubeState::LayerMoves)
+        QTest::addRow("ButtonFlip(%d)", move) << QStringLiteral("ButtonFlip(%1)").arg(move) << false << move;
     for (int turn = 0; turn < 6; ++turn)
         QTest::addRow("ButtonCube(%d)", turn) << QStringLiteral("ButtonCube(%1)").arg(turn) << true << turn;
 }
