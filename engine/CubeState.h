@@ -47,10 +47,8 @@ public:
     // Returns the solved colour code of a face (9, 13, 11, 12, 14, 10 for faces 0 to 5).
     static Int16 SolvedColour(Int16 face);
 
-    // Returns the colour of a tile (Cube(face, tile)).
     Int16 Cube(Int16 face, Int16 tile) const { return cube_[face][tile]; }
 
-    // Sets the colour of a tile.
     void SetCube(Int16 face, Int16 tile, Int16 colour) { cube_[face][tile] = colour; }
 
     // Returns SavedCube(face, row): row 0 the solved colour, rows 1 to 16 the snapshot.

@@ -1,3 +1,5 @@
+// Guards the cube state: known positions after each move and turn, the solved colours and test, the snapshot,
+// numbers outside the ranges, and the move-number rule.
 #include "CubeFixtures.h"
 #include "CubeState.h"
 

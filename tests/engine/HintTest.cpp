@@ -1,3 +1,5 @@
+// Guards Next Hint and Start Over: every transition of the hint's three states, what each command tells the view,
+// and that the hints solve every scramble with one press per move.
 #include "CubeFixtures.h"
 #include "CubeState.h"
 #include "Puzzle.h"

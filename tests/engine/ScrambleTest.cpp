@@ -1,3 +1,5 @@
+// Guards the scramble of a new game: the exact draws and moves, the seed's choice of the first successor table,
+// axis classes that alternate, one reseed per game and the rotation count's range.
 #include "CubeFixtures.h"
 #include "CubeState.h"
 #include "Puzzle.h"

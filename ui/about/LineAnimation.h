@@ -44,7 +44,6 @@ public:
     // then moves both end points.
     void Step(const AnimationBounds& bounds);
 
-    // Returns the members.
     const Members& State() const { return members_; }
 
     // Replaces the members, for example to resume from a known position.

@@ -34,16 +34,13 @@ public:
     // Sets the caption's font size in points; a size outside (0, 2048] is refused.
     virtual void SetFontSize(double points);
 
-    // Sets the caption's colour.
     virtual void SetForeColor(const QColor& colour);
 
     // Returns the top edge in the parent's twips.
     virtual int Top() const;
 
-    // Returns the caption as set.
     const QString& Caption() const { return caption_; }
 
-    // Returns the caption's colour.
     const QColor& ForeColor() const { return foreColor_; }
 
 protected:

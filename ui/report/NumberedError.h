@@ -7,10 +7,8 @@
 // An error with a number from ErrorCatalogue: what the About window's procedures throw and trap.
 class NumberedError final : public std::exception {
 public:
-    // Makes an error with the given catalogue number.
     explicit NumberedError(Int16 number) : number_(number) {}
 
-    // Returns the catalogue number.
     Int16 Number() const { return number_; }
 
     // Returns a fixed text for logs and debuggers; the report looks the text up by number instead.

@@ -1,3 +1,5 @@
+// Guards the tile pictures and the icon art: the shape rule pixel by pixel, overlaps and gaps, and icons that
+// stay opaque, crisp and outlined at every size.
 #include "CubeIconArt.h"
 #include "ReferenceDrawing.h"
 #include "TilePictures.h"

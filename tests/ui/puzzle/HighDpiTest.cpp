@@ -1,3 +1,4 @@
+// Guards the puzzle window at twice the size: the tiles stay sharp rather than scaled.
 #include "FontSubstitutes.h"
 #include "WindowHarness.h"
 

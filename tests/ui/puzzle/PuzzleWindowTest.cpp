@@ -1,3 +1,5 @@
+// Guards the puzzle window: its frame, layout, fonts and focus order, the drawing against the shape rule, what each
+// button and menu does to the tiles, hints, Start Over, the check marks, How to Play and the About command.
 #include "CubePicture.h"
 #include "CubeState.h"
 #include "FontSubstitutes.h"
