@@ -20,6 +20,8 @@
 #include <random>
 
 using AboutChecks::Describe;
+using AboutChecks::Position;
+using AboutChecks::Speed;
 using Members = LineAnimation::Members;
 
 namespace {
@@ -43,18 +45,6 @@ QColor Colour(Int16 code)
     default:
         return Qt::black;
     }
-}
-
-Int16& Position(Members& m, int axis)
-{
-    const std::array<Int16*, 4> positions {&m.LineX1, &m.LineY1, &m.LineX2, &m.LineY2};
-    return *positions.at(axis);
-}
-
-Int16& Speed(Members& m, int axis)
-{
-    const std::array<Int16*, 4> speeds {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
-    return *speeds.at(axis);
 }
 
 ThreedPanel* Panel(frmAbout& window, const QString& name)

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 // Small readings of the About window's picture and animation that several tests share.
 namespace AboutChecks {
 
@@ -43,6 +46,20 @@ inline bool IsBlankFrom(const QImage& picture, int firstRow)
 inline bool IsBlank(const QImage& picture)
 {
     return IsBlankFrom(picture, 0);
+}
+
+// Returns the position of end point coordinate `axis`: 0 x1, 1 y1, 2 x2, 3 y2.
+inline Int16& Position(LineAnimation::Members& m, int axis)
+{
+    const std::array<Int16*, 4> positions {&m.LineX1, &m.LineY1, &m.LineX2, &m.LineY2};
+    return *positions.at(static_cast<std::size_t>(axis));
+}
+
+// Returns the speed along `axis`, numbered as for Position.
+inline Int16& Speed(LineAnimation::Members& m, int axis)
+{
+    const std::array<Int16*, 4> speeds {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
+    return *speeds.at(static_cast<std::size_t>(axis));
 }
 
 // Returns the picture's pixel under a point given in twips.

@@ -1,5 +1,6 @@
 // Guards the About window's line animation on its own, through a fake bounds source and scripted draws: the
 // start, the bounce before each bound, the colour schedule, the speeds a turn picks, and 16-bit overflow.
+#include "AboutChecks.h"
 #include "AnimationBounds.h"
 #include "ErrorCatalogue.h"
 #include "LineAnimation.h"
@@ -15,11 +16,10 @@
 
 using Members = LineAnimation::Members;
 
+// How GoogleTest shows the members in a failure.
 std::ostream& operator<<(std::ostream& out, const Members& m)
 {
-    return out << "tick " << m.TickCount << " colour " << m.LineColour << " p1 (" << m.LineX1 << ", " << m.LineY1
-               << ") p2 (" << m.LineX2 << ", " << m.LineY2 << ") v1 (" << m.SpeedX1 << ", " << m.SpeedY1
-               << ") v2 (" << m.SpeedX2 << ", " << m.SpeedY2 << ")";
+    return out << AboutChecks::Describe(m).toStdString();
 }
 
 namespace {
@@ -44,17 +44,8 @@ constexpr int SpeedDraws = LineAnimation::MaxSpeed - LineAnimation::MinSpeed + 1
 // Both points well inside 1000 x 600, tick count 3, light red.
 constexpr Members Middle {3, 12, 500, 300, 400, 200, 30, -40, 50, -60};
 
-Int16& Position(Members& m, int axis)
-{
-    const std::array<Int16*, 4> positions {&m.LineX1, &m.LineY1, &m.LineX2, &m.LineY2};
-    return *positions.at(static_cast<std::size_t>(axis));
-}
-
-Int16& Speed(Members& m, int axis)
-{
-    const std::array<Int16*, 4> speeds {&m.SpeedX1, &m.SpeedY1, &m.SpeedX2, &m.SpeedY2};
-    return *speeds.at(static_cast<std::size_t>(axis));
-}
+using AboutChecks::Position;
+using AboutChecks::Speed;
 
 TEST(LineAnimationTest, StartsWithinTheBoundsItIsGiven)
 {
