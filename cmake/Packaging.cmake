@@ -1,16 +1,25 @@
 # Packages of the installed tree: a .deb on Linux (`cpack -G DEB` in the build folder, or the `package` target).
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Freedesktop systems get Debian's copyright file instead (res/).
+if(NOT TARGET quarvex_desktop_files)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 set(CPACK_PACKAGE_NAME quarvex)
 set(CPACK_PACKAGE_VENDOR "The Quarvex team")
-# The About window's contact address (QUARVEX_EMAIL, top-level CMakeLists.txt); a .deb's Maintainer needs one.
-set(CPACK_PACKAGE_CONTACT "${CPACK_PACKAGE_VENDOR} <${QUARVEX_EMAIL}>")
+set(CPACK_PACKAGE_CONTACT "${QUARVEX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Quarvex shows a 4x4x4 colour cube in isometric view. Small buttons turn single layers a quarter turn, "
-    "large buttons turn the whole cube; a new game scrambles it with 2 to 10 random moves, and Start Over and "
-    "Next Hint lead back to the solved cube.")
+# Debian shows the summary as the synopsis, then this, wrapped as written.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Quarvex draws a 4x4x4 colour cube in isometric view, so that its top, left\n"
+  "and right faces show at once. Small buttons around the drawing turn single\n"
+  "layers of the cube a quarter turn; large buttons turn the whole cube to\n"
+  "bring the hidden faces into view. Turn every face back to a single colour\n"
+  "to win.\n"
+  "\n"
+  "A new game scrambles the solved cube with a chosen number of random moves,\n"
+  "from 2 to 10. Start Over returns to the scrambled position, and Next Hint\n"
+  "then undoes the scramble one move at a time.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
@@ -22,9 +31,20 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# dpkg-shlibdeps (package dpkg-dev) derives the Qt and C++ runtime dependencies from the executable.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUARVEX_HOMEPAGE}")
+# Debian keeps games in /usr/games (the top-level install rule reads this when CPack installs).
+set(CPACK_CUSTOM_INSTALL_VARIABLES QUARVEX_GAME_DIR=games)
+# dpkg-shlibdeps (package dpkg-dev) derives the Qt and C++ runtime dependencies from the executable; CPack
+# finds the executable with the file utility.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The stand-ins for the window's fonts (ui/shared/FontSubstitutes.cpp); without them Qt picks some other face.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-dejavu-core")
+# The metric-compatible stand-ins for the window's fonts (ui/shared/FontSubstitutes.cpp): with any other face some
+# captions no longer fit as they were laid out. A dependency, since Qt's own already satisfies DejaVu.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+
+if(QUARVEX_PACKAGE_GENERATOR STREQUAL "DEB")
+  set(QUARVEX_DEB_TOOLS_SEVERITY WARNING)
+  include(${CMAKE_CURRENT_LIST_DIR}/DebPackageTools.cmake)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DebPackageTools.cmake)
+endif()
 
 include(CPack)
