@@ -1,17 +1,61 @@
 #include "ClockRandomSource.h"
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "FontSubstitutes.h"
 #include "ModalAboutOpener.h"
 #include "ProductInfo.h"
 #include "QtMessageBoxes.h"
+#include "SystemDisplayServers.h"
 #include "frmQuarvex.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+// Reads the command line and checks the display before anything touches the window system: --help and
+// --version need no display, and without one Qt's platform plugin would abort the program. Returns the exit
+// status when the game is not to start.
+std::optional<int> StatusBeforeStart(int& argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const CommandLine::Outcome line = CommandLine::Parse(arguments);
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        QTextStream(stdout) << line.text;
+        return 0;
+    case CommandLine::Action::Refuse:
+        QTextStream(stderr) << line.text;
+        return CommandLine::UsageExitStatus;
+    case CommandLine::Action::Play:
+        break;
+    }
+    const SystemDisplayServers servers;
+    const QString problem = DisplayCheck::Problem(DisplayRequest::FromEnvironment(line.platform, line.display),
+                                                  servers, QFileInfo(arguments.constFirst()).fileName());
+    if (!problem.isEmpty()) {
+        QTextStream(stderr) << problem << '\n';
+        return DisplayCheck::NoDisplayExitStatus;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(ProductInfo::Name());
+    QCoreApplication::setApplicationVersion(ProductInfo::ReleaseVersion());
+    if (const std::optional<int> status = StatusBeforeStart(argc, argv))
+        return *status;
+
+    // Qt takes its own options (-platform, -style…) out of the arguments here.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ProductInfo::Name());
-    QApplication::setApplicationVersion(ProductInfo::ReleaseVersion());
     // Wayland desktops find the window's entry, its name and icon by this id, before the window is shown.
     QGuiApplication::setDesktopFileName(ProductInfo::DesktopEntryId());
     // Before any widget exists, so every caption picks up the stand-in fonts.

@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -12,6 +13,25 @@ namespace {
 
 constexpr double MaxFontPoints = 2048.0;
 constexpr int BevelWidth = 1;
+// Room kept between a caption and the bevel on the left and right.
+constexpr int CaptionPadding = 2;
+constexpr double FitStepPoints = 0.25;
+constexpr double MinFitPoints = 1.0;
+
+// The caption's font as set, unless a wider stand-in for the font it names (a system without the
+// metric-compatible fonts) would cut the caption: then the same font, smaller, until every line fits.
+QFont FittingFont(const QFont& font, const QString& text, const QRect& area, QPaintDevice* device)
+{
+    const QRect room = area.adjusted(CaptionPadding, 0, -CaptionPadding, 0);
+    QFont fitted = font;
+    while (fitted.pointSizeF() - FitStepPoints >= MinFitPoints) {
+        const QSize needed = QFontMetrics(fitted, device).boundingRect(room, Qt::AlignCenter, text).size();
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        fitted.setPointSizeF(fitted.pointSizeF() - FitStepPoints);
+    }
+    return fitted;
+}
 
 } // namespace
 
@@ -120,7 +140,8 @@ void ThreedPanel::DrawFace(QPainter& painter) const
 
     QString text = caption_;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QRect area = face.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
     painter.setPen(foreColor_);
-    painter.setFont(font());
-    painter.drawText(face.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth), Qt::AlignCenter, text);
+    painter.setFont(FittingFont(font(), text, area, painter.device()));
+    painter.drawText(area, Qt::AlignCenter, text);
 }

@@ -10,7 +10,8 @@ class QPainter;
 class QPaintEvent;
 
 // A raised panel in the button-face colour with a centred caption of one or more lines (CR LF between them)
-// in its own font and text colour. The properties the About window sets are virtual so a window can be built
+// in its own font and text colour; a caption too wide for the panel in the font at hand is drawn smaller, never
+// cut. The properties the About window sets are virtual so a window can be built
 // with panels that fail; a property that is refused throws NumberedError(ErrorCatalogue::InvalidPropertyValue).
 class ThreedPanel : public QWidget {
     Q_OBJECT
