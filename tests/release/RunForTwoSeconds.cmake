@@ -1,5 +1,5 @@
 # Starts PROGRAM and fails unless it is still running two seconds later (it is then stopped).
-# The game takes no command line and opens no file, so surviving its start-up is the check.
+# The game opens no file and ends only when its window closes, so surviving its start-up is the check.
 # cmake -DPROGRAM=<executable> -P RunForTwoSeconds.cmake
 if(NOT EXISTS "${PROGRAM}")
   message(FATAL_ERROR "${PROGRAM} does not exist")

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -209,6 +210,59 @@ private slots:
             QCOMPARE(now.size(), panel.size());
             shown = now;
         }
+    }
+
+    void panelShrinksOnlyACaptionThatWouldBeCut_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("fits") << QStringLiteral("Quarvex") << 14.0 << true;
+        QTest::newRow("one line too wide") << QStringLiteral("by the Quarvex team, far too wide") << 14.0 << false;
+        QTest::newRow("two lines, the second too wide")
+            << QStringLiteral("e-mail\r\nhome page: https://quarvex.example.org") << 10.0 << false;
+        QTest::newRow("too tall") << QStringLiteral("Quarvex") << 40.0 << false;
+    }
+
+    void panelShrinksOnlyACaptionThatWouldBeCut()
+    {
+        // Where the font at hand is wider than the one the layout names, a caption is drawn smaller, never cut;
+        // one that fits keeps its size. A wide panel shows the caption at its own size.
+        QFETCH(QString, caption);
+        QFETCH(double, points);
+        QFETCH(bool, fits);
+        QWidget owner;
+        owner.resize(900, 200);
+        const auto inkOf = [&](const QSize& size) {
+            ThreedPanel panel(&owner);
+            panel.resize(size);
+            panel.SetCaption(caption);
+            panel.SetFontName(QStringLiteral("Times New Roman"));
+            panel.SetFontSize(points);
+            const QImage face = panel.grab().toImage();
+            const QColor faceColour = panel.palette().color(QPalette::Button);
+            QRect ink;
+            for (int y = 1; y < face.height() - 1; ++y) {
+                for (int x = 1; x < face.width() - 1; ++x) {
+                    if (face.pixelColor(x, y) != faceColour)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            // The font as set stays the panel's font; only the drawing is smaller.
+            return std::tuple {ink, face.rect().adjusted(1, 1, -1, -1), panel.font().pointSizeF()};
+        };
+        const auto [wideInk, wideInside, widePoints] = inkOf({880, 180});
+        const auto [ink, inside, narrowPoints] = inkOf({200, 40});
+        QVERIFY(!ink.isEmpty());
+        QCOMPARE(narrowPoints, points);
+        QVERIFY(wideInside.contains(wideInk));
+        // Clear of the bevel on every side: a cut caption runs into it.
+        QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        if (fits)
+            QCOMPARE(ink.size(), wideInk.size());
+        else
+            QVERIFY(ink.width() < wideInk.width() || ink.height() < wideInk.height());
     }
 
     void shadowBarsAreBlackAndTakeNoInput()

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real program's command line and its start without a display, none needed for either: --help and --version
+# print and exit 0, a wrong command line exits 2, a display that does not answer gives one line naming xvfb-run
+# and exit 1 (not Qt's abort), and Qt's -platform option still chooses the platform.
+# Usage: command_line.sh QUARVEX_EXECUTABLE
+set -euo pipefail
+
+app=${1:?usage: $0 QUARVEX_EXECUTABLE}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# Runs the game with no display variables and the rest of the arguments, stopping it after $seconds (default 10);
+# sets status, out and err.
+run_bare() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+    timeout "${seconds:-10}" "$app" "$@" >"$work/out" 2>"$work/err" || status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+# Whether text $1 matches the extended regular expression $2 as a whole ('^$': nothing at all).
+matches() {
+  if [ "$2" = '^$' ]; then [ -z "$1" ]; else printf '%s' "$1" | grep -Ezq -- "$2"; fi
+}
+
+# check NAME EXPECTED_STATUS STDOUT_PATTERN STDERR_PATTERN: the last run exited so, and each stream matches.
+check() {
+  local name=$1 expected=$2 out_pattern=$3 err_pattern=$4
+  if [ "$status" -ne "$expected" ] || ! matches "$out" "$out_pattern" || ! matches "$err" "$err_pattern"; then
+    echo "FAIL: $name: exit $status (expected $expected)"
+    echo "  stdout: $out"
+    echo "  stderr: $err"
+    failures=$((failures + 1))
+  else
+    echo "ok: $name"
+  fi
+}
+
+run_bare --version
+check "--version" 0 '^Quarvex [0-9]+\.[0-9]+\.[0-9]+$' '^$'
+run_bare -v
+check "-v" 0 '^Quarvex [0-9]+\.[0-9]+\.[0-9]+$' '^$'
+run_bare --help
+check "--help" 0 'Usage: .*-h, --help.*-v, --version' '^$'
+run_bare --bogus
+check "unknown option" 2 '^$' "^quarvex: Unknown option 'bogus'\.[[:space:]]Try 'quarvex --help' for more information\.$"
+run_bare saved.game
+check "an argument" 2 '^$' "unexpected argument 'saved.game'"
+
+# No server on this display: the number is free when no socket and no lock file names it.
+number=57
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+run_bare
+check "nothing set" 1 '^$' '^quarvex: no display could be opened \(DISPLAY is not set\); .*xvfb-run -a quarvex$'
+status=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" timeout 10 "$app" >"$work/out" 2>"$work/err" || status=$?
+out=$(cat "$work/out") err=$(cat "$work/err")
+check "DISPLAY=:$number" 1 '^$' "^quarvex: no display could be opened \\(no X server answers at :$number\\); .*xvfb-run -a quarvex$"
+run_bare -display ":$number"
+check "-display :$number" 1 '^$' "no X server answers at :$number"
+
+# Qt's own option, read by Qt: the game runs on the offscreen platform until it is stopped.
+seconds=2 run_bare -platform offscreen
+check "-platform offscreen" 124 '^$' '^$'
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS"
