@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The Debian package as a new player gets it: builds the .deb from BUILD_DIR, makes a minimal Debian 12 root
+# with debootstrap, installs the package there with nothing but its own dependencies, and checks in that root:
+# --version without a display; one line and exit 1 when the display does not answer; the game started by its
+# desktop entry in a virtual X server, its About captions whole in the fonts the package brought; and that
+# `apt remove` leaves none of its files behind.
+# Usage: tests/release/package_in_fresh_debian.sh BUILD_DIR   (as root; .ci/run runs it after ./test.sh)
+# The Debian mirror is the one of this system's apt sources; QUARVEX_DEBIAN_MIRROR names another.
+# QUARVEX_PACKAGE_SHOTS=DIR keeps the About window's screenshot there.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source_root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+if [ "$(id -u)" -ne 0 ]; then
+  echo "$0: needs root for debootstrap and chroot" >&2
+  exit 2
+fi
+"$source_root/scripts/install-packages.sh" test package-check
+
+start=$(date +%s)
+work=$(mktemp -d /var/tmp/quarvex-fresh-debian.XXXXXX)
+target=$work/root
+cleanup() {
+  local mount
+  for mount in tmp/.X11-unix dev proc; do umount -l "$target/$mount" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+step() { echo "== $* ($(($(date +%s) - start)) s)"; }
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Runs a command inside the root with a bare environment; more variables may come first as NAME=VALUE.
+in_root() {
+  chroot "$target" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
+}
+
+step "building the package"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+debs=("$work"/deb/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
+
+mirror=${QUARVEX_DEBIAN_MIRROR:-}
+if [ -z "$mirror" ]; then
+  mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '$1 == "URIs:" { print $2; exit }')
+fi
+if [ -z "$mirror" ]; then
+  mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
+fi
+[ -n "$mirror" ] || fail "no Debian mirror in this system's apt sources; name one in QUARVEX_DEBIAN_MIRROR"
+
+step "making a fresh Debian 12 root"
+debootstrap --variant=minbase bookworm "$target" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
+mount -t proc proc "$target/proc"
+mount --rbind /dev "$target/dev"
+# The virtual X server's socket, so the game in the root reaches it.
+mkdir -p "$target/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$target/tmp/.X11-unix"
+cp /etc/resolv.conf "$target/etc/resolv.conf"
+
+step "installing the package with its own dependencies only"
+cp "${debs[0]}" "$target/tmp/quarvex.deb"
+in_root apt-get update -q >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get update failed"; }
+in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/quarvex.deb \
+  >>"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the package did not install"; }
+rm "$target/tmp/quarvex.deb"
+echo "installed: $(in_root dpkg-query -W -f='${Package} ${Version}' quarvex)," \
+  "with $(grep -c '^Setting up' "$work/apt.log") packages set up"
+
+step "the command line without a display"
+version=$(in_root /usr/games/quarvex --version) || fail "--version exited $?"
+[[ "$version" =~ ^Quarvex\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
+echo "--version: $version"
+free=57
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+status=0
+message=$(in_root DISPLAY=":$free" /usr/games/quarvex 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "DISPLAY=:$free: exit $status, not 1: $message"
+[ "$(wc -l <<<"$message")" -eq 1 ] && [[ "$message" == *"xvfb-run"* ]] || fail "DISPLAY=:$free printed: $message"
+echo "DISPLAY=:$free: exit 1: $message"
+
+step "the game from its desktop entry, in a virtual X server"
+entry=$target/usr/share/applications/org.quarvex.quarvex.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = /usr/games/quarvex ] || fail "the desktop entry runs '$exec_line'"
+launcher=$work/game-in-root
+cat >"$launcher" <<LAUNCHER
+#!/bin/sh
+# Starts the desktop entry's command in the root, on this virtual X server.
+cp "\$XAUTHORITY" "$target/tmp/xauthority"
+exec chroot "$target" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/games HOME=/root LANG=C.UTF-8 \\
+  DISPLAY="\$DISPLAY" XAUTHORITY=/tmp/xauthority $exec_line
+LAUNCHER
+chmod +x "$launcher"
+shot=
+if [ -n "${QUARVEX_PACKAGE_SHOTS:-}" ]; then
+  mkdir -p "$QUARVEX_PACKAGE_SHOTS"
+  shot=$QUARVEX_PACKAGE_SHOTS/about-in-fresh-debian.png
+fi
+"$here/about_captions_under_xvfb.sh" "$launcher" $shot || fail "the About captions are not whole"
+
+step "apt remove"
+in_root dpkg-query -L quarvex >"$work/files"
+in_root DEBIAN_FRONTEND=noninteractive apt-get remove -y -q quarvex >"$work/remove.log" 2>&1 ||
+  { cat "$work/remove.log"; fail "apt-get remove failed"; }
+state=$(in_root dpkg-query -W -f='${db:Status-Status}' quarvex 2>/dev/null || true)
+[ -z "$state" ] || [ "$state" = not-installed ] || fail "after apt remove the package is '$state'"
+left=()
+while read -r path; do
+  [ -e "$target$path" ] || continue
+  # A folder stays when other packages own it too.
+  if [ -d "$target$path" ] && in_root dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+  left+=("$path")
+done <"$work/files"
+while read -r path; do left+=("${path#"$target"}"); done < <(find "$target" -xdev -iname '*quarvex*' -not -path "$target/tmp/*")
+[ ${#left[@]} -eq 0 ] || fail "apt remove left behind: ${left[*]}"
+echo "apt remove left nothing of the $(wc -l <"$work/files") paths the package had"
+
+echo "PASS: the package on a fresh Debian 12 in $(($(date +%s) - start)) s"
