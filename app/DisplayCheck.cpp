@@ -11,7 +11,7 @@ const QString Wayland = QStringLiteral("wayland");
 // XDG_RUNTIME_DIR; empty when there is no runtime folder to look in.
 QString WaylandSocket(const DisplayRequest& request)
 {
-    const QString name = request.waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : request.waylandDisplay;
+    QString name = request.waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : request.waylandDisplay;
     if (QDir::isAbsolutePath(name))
         return name;
     if (request.runtimeDir.isEmpty())

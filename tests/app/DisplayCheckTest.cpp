@@ -21,13 +21,13 @@ public:
     bool XServerAnswers(const QString& display) const override
     {
         asked << QStringLiteral("x ") + display;
-        return answering_.count(display) > 0;
+        return answering_.contains(display);
     }
 
     bool WaylandCompositorAnswers(const QString& socketPath) const override
     {
         asked << QStringLiteral("wayland ") + socketPath;
-        return answering_.count(socketPath) > 0;
+        return answering_.contains(socketPath);
     }
 
     mutable QStringList asked;
