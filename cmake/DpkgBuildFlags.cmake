@@ -5,8 +5,7 @@
 option(QUARVEX_DPKG_BUILDFLAGS "Compile and link with Debian's hardening flags from dpkg-buildflags" ON)
 
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(NOT QUARVEX_DPKG_BUILDFLAGS OR NOT DPKG_BUILDFLAGS OR QUARVEX_SANITIZE)
-  # The sanitizers bring their own instrumentation; fortified functions would only hide what they report.
+if(NOT QUARVEX_DPKG_BUILDFLAGS OR NOT DPKG_BUILDFLAGS)
   return()
 endif()
 
@@ -26,8 +25,9 @@ endfunction()
 quarvex_dpkg_flags(CPPFLAGS)
 quarvex_dpkg_flags(CXXFLAGS)
 quarvex_dpkg_flags(LDFLAGS)
-# Fortified functions need an optimising build; glibc warns without one.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+# Fortified functions need an optimising build (glibc warns without one), and would only stand between the
+# sanitizers and what they report.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUARVEX_SANITIZE)
   list(FILTER CPPFLAGS EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
 endif()
 add_compile_options(${CPPFLAGS} ${CXXFLAGS})
