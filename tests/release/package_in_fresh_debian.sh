@@ -24,6 +24,13 @@ target=$work/root
 cleanup() {
   local mount
   for mount in tmp/.X11-unix dev proc; do umount -l "$target/$mount" 2>/dev/null || true; done
+  # Never remove through a mount that is still there: it leads to this system's own /dev and X sockets.
+  for mount in tmp/.X11-unix dev proc; do
+    if mountpoint -q "$target/$mount" 2>/dev/null; then
+      echo "$0: $target/$mount is still mounted; $work is left in place" >&2
+      return
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,7 +64,8 @@ debootstrap --variant=minbase bookworm "$target" "$mirror" >"$work/debootstrap.l
   { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
 mount -t proc proc "$target/proc"
 mount --rbind /dev "$target/dev"
-# The virtual X server's socket, so the game in the root reaches it.
+# The virtual X server's socket, so the game in the root reaches it (the folder as an X server makes it).
+[ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 mkdir -p "$target/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$target/tmp/.X11-unix"
 cp /etc/resolv.conf "$target/etc/resolv.conf"
