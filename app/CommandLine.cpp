@@ -38,7 +38,8 @@ QString MisspelledQtOption(const QStringList& arguments)
             break;
         if (!argument.startsWith(QLatin1Char('-')) || !argument.contains(QLatin1Char('=')))
             continue;
-        const QString name = argument.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^--?")));
+        const QString name =
+            argument.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^--?")));
         for (const QtOption& qt : QtOptions) {
             if (qt.value != Value::NextOrEquals && name == QLatin1String(qt.name))
                 return argument;

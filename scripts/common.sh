@@ -57,6 +57,7 @@ quarvex_require_display() {
   fi
   local joined
   joined=$(printf '%s; ' "${unanswered[@]}")
-  echo "quarvex: no display could be opened (${joined%; }); to play without one, run it in a virtual X server: xvfb-run -a $0 (Debian package xvfb)" >&2
+  echo "quarvex: no display could be opened (${joined%; }); to play without one, run it in a virtual X server:" \
+    "xvfb-run -a $0 (Debian package xvfb)" >&2
   exit 1
 }

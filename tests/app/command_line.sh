@@ -45,7 +45,8 @@ check "-v" 0 '^Quarvex [0-9]+\.[0-9]+\.[0-9]+$' '^$'
 run_bare --help
 check "--help" 0 'Usage: .*-h, --help.*-v, --version' '^$'
 run_bare --bogus
-check "unknown option" 2 '^$' "^quarvex: Unknown option 'bogus'\.[[:space:]]Try 'quarvex --help' for more information\.$"
+check "unknown option" 2 '^$' \
+  "^quarvex: Unknown option 'bogus'\.[[:space:]]Try 'quarvex --help' for more information\.$"
 run_bare saved.game
 check "an argument" 2 '^$' "unexpected argument 'saved.game'"
 
@@ -57,7 +58,8 @@ check "nothing set" 1 '^$' '^quarvex: no display could be opened \(DISPLAY is no
 status=0
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" timeout 10 "$app" >"$work/out" 2>"$work/err" || status=$?
 out=$(cat "$work/out") err=$(cat "$work/err")
-check "DISPLAY=:$number" 1 '^$' "^quarvex: no display could be opened \\(no X server answers at :$number\\); .*xvfb-run -a quarvex$"
+check "DISPLAY=:$number" 1 '^$' \
+  "^quarvex: no display could be opened \\(no X server answers at :$number\\); .*xvfb-run -a quarvex$"
 run_bare -display ":$number"
 check "-display :$number" 1 '^$' "no X server answers at :$number"
 

@@ -39,7 +39,8 @@ for face in "${faces[@]}"; do
   IFS='x+' read -r ink_width ink_height ink_left ink_top <<<"$ink"
   right=$((width - ink_left - ink_width))
   bottom=$((height - ink_top - ink_height))
-  echo "$name: text ${ink_width}x${ink_height} px, clear of the edges by $ink_left left, $right right, $ink_top top, $bottom bottom"
+  echo "$name: text ${ink_width}x${ink_height} px, clear of the edges by" \
+    "$ink_left left, $right right, $ink_top top, $bottom bottom"
   if [ "$ink_width" -lt 10 ]; then
     cut+=("$name (no text found)")
   elif [ "$ink_left" -lt 1 ] || [ "$right" -lt 1 ] || [ "$ink_top" -lt 1 ] || [ "$bottom" -lt 1 ]; then

@@ -124,7 +124,9 @@ while read -r path; do
   if [ -d "$target$path" ] && in_root dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
   left+=("$path")
 done <"$work/files"
-while read -r path; do left+=("${path#"$target"}"); done < <(find "$target" -xdev -iname '*quarvex*' -not -path "$target/tmp/*")
+while read -r path; do
+  left+=("${path#"$target"}")
+done < <(find "$target" -xdev -iname '*quarvex*' -not -path "$target/tmp/*")
 [ ${#left[@]} -eq 0 ] || fail "apt remove left behind: ${left[*]}"
 echo "apt remove left nothing of the $(wc -l <"$work/files") paths the package had"
 
