@@ -5,6 +5,7 @@
 #include "ModalAboutOpener.h"
 #include "ProductInfo.h"
 #include "QtMessageBoxes.h"
+#include "ScreenReaderReach.h"
 #include "SystemDisplayServers.h"
 #include "frmQuarvex.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = StatusBeforeStart(argc, argv))
         return *status;
 
+    KeepReachableByScreenReaders();
     // Qt takes its own options (-platform, -style…) out of the arguments here.
     QApplication app(argc, argv);
     // Wayland desktops find the window's entry, its name and icon by this id, before the window is shown.

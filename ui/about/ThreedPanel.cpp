@@ -1,9 +1,11 @@
 #include "ThreedPanel.h"
 
+#include "AccessibleText.h"
 #include "ErrorCatalogue.h"
 #include "NumberedError.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,17 +35,35 @@ QFont FittingFont(const QFont& font, const QString& text, const QRect& area, QPa
     return fitted;
 }
 
+QAccessibleInterface* AccessiblePanel(const QString& /*className*/, QObject* object)
+{
+    auto* panel = qobject_cast<ThreedPanel*>(object);
+    if (panel == nullptr)
+        return nullptr;
+    return new AccessibleText(panel, QAccessible::StaticText, [panel] { return panel->DisplayedCaption(); });
+}
+
 } // namespace
 
 ThreedPanel::ThreedPanel(QWidget* parent) : QWidget(parent)
 {
+    // First, so no accessibility event makes Qt settle on a plain widget's interface for the panel.
+    QAccessible::installFactory(AccessiblePanel);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void ThreedPanel::SetCaption(const QString& caption)
 {
+    const QString before = DisplayedCaption();
     caption_ = caption;
+    AccessibleText::AnnounceTextChange(this, before, DisplayedCaption());
     DropFace();
+}
+
+QString ThreedPanel::DisplayedCaption() const
+{
+    QString text = caption_;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void ThreedPanel::SetFontBold(bool bold)
@@ -138,8 +158,7 @@ void ThreedPanel::DrawFace(QPainter& painter) const
         painter.drawLine(edge.topRight(), edge.bottomRight());
     }
 
-    QString text = caption_;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = DisplayedCaption();
     const QRect area = face.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
     painter.setPen(foreColor_);
     painter.setFont(FittingFont(font(), text, area, painter.device()));

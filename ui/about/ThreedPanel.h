@@ -11,8 +11,9 @@ class QPaintEvent;
 
 // A raised panel in the button-face colour with a centred caption of one or more lines (CR LF between them)
 // in its own font and text colour; a caption too wide for the panel in the font at hand is drawn smaller, never
-// cut. The properties the About window sets are virtual so a window can be built
-// with panels that fail; a property that is refused throws NumberedError(ErrorCatalogue::InvalidPropertyValue).
+// cut. Screen readers read it as a label with the caption as its text. The properties the About window sets are
+// virtual so a window can be built with panels that fail; a property that is refused throws
+// NumberedError(ErrorCatalogue::InvalidPropertyValue).
 class ThreedPanel : public QWidget {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ public:
     virtual int Top() const;
 
     const QString& Caption() const { return caption_; }
+
+    // Returns the caption as drawn and as a screen reader reads it: a plain line break between its lines.
+    QString DisplayedCaption() const;
 
     const QColor& ForeColor() const { return foreColor_; }
 

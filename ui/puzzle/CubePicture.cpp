@@ -1,20 +1,39 @@
 #include "CubePicture.h"
 
+#include "AccessibleText.h"
+
+#include <QAccessible>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
 constexpr Int16 White = 15;
 
+QAccessibleInterface* AccessibleCubePicture(const QString& /*className*/, QObject* object)
+{
+    auto* picture = qobject_cast<CubePicture*>(object);
+    if (picture == nullptr)
+        return nullptr;
+    return new AccessibleText(picture, QAccessible::StaticText, [picture] { return picture->SpokenText(); });
+}
+
 } // namespace
 
 CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
 {
+    // First, so no accessibility event below makes Qt settle on a plain widget's interface for the picture.
+    QAccessible::installFactory(AccessibleCubePicture);
     for (auto& face : codes_)
         face.fill(White);
     setGeometry(HexagonBounds());
     // Like the tile images it stands for, the drawing takes no input.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleDescription(
+        tr("The top, left and right faces as you see them, row by row. The top face is read as seen over the "
+           "left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of "
+           "the left face."));
 }
 
 QRect CubePicture::HexagonBounds()
@@ -26,6 +45,12 @@ void CubePicture::SetTile(TileShape shape, int tile, Int16 code)
 {
     codes_[ShapeIndex(shape)][tile] = code;
     update();
+}
+
+void CubePicture::SetSpokenText(const QString& text)
+{
+    const QString before = std::exchange(spokenText_, text);
+    AccessibleText::AnnounceTextChange(this, before, spokenText_);
 }
 
 Int16 CubePicture::Tile(TileShape shape, int tile) const

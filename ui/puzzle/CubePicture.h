@@ -4,12 +4,14 @@
 #include "TilePictures.h"
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <array>
 
 // The 48 visible tiles (top, left and right face) drawn as one isometric hexagon.
-// It keeps the colour codes it was last given and paints only from them.
+// It keeps the colour codes it was last given and paints only from them, and the words that say them, which is
+// what screen readers read of it (a text object, one line per row).
 class CubePicture final : public QWidget {
     Q_OBJECT
 
@@ -28,10 +30,17 @@ public:
     // Returns the colour code a tile was last given.
     Int16 Tile(TileShape shape, int tile) const;
 
+    // Sets what a screen reader reads for the picture and tells it of the change.
+    void SetSpokenText(const QString& text);
+
+    // Returns what a screen reader reads for the picture.
+    const QString& SpokenText() const { return spokenText_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TilePictures pictures_;
     std::array<std::array<Int16, TilesPerFace>, 3> codes_ {};
+    QString spokenText_;
 };

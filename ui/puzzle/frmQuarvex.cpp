@@ -2,8 +2,10 @@
 
 #include "AboutOpener.h"
 #include "CubeIconArt.h"
+#include "CubeDescription.h"
 #include "CubePicture.h"
 #include "MessageBoxes.h"
+#include "NoticeLabel.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
 
@@ -12,7 +14,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,38 +47,84 @@ QPoint LayerButtonPosition(Int16 move)
     return forward ? QPoint(167 + 15 * k, 220 - 10 * k) : QPoint(99 + 15 * k, 98 - 10 * k);
 }
 
-// What a layer button does, as the player sees it: rows counted from the top, columns from the left, 1 to 4.
-QString LayerButtonHint(Int16 move)
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("frmQuarvex", text);
+}
+
+// What a screen reader says of a turn button: a short name heard on every Tab, and the detail after it.
+struct ButtonWords {
+    QString name;
+    QString description;
+};
+
+// A layer button, as the player sees it: rows counted from the top, columns from the left, 1 to 4. The top face
+// is counted as seen over the left face, as the cube's spoken text counts it, so a right-face column meets the
+// top face's row 5 - n.
+ButtonWords LayerButtonWords(Int16 move)
 {
     const int n = CubeState::LayerOf(move) + 1;
+    const int topRow = 5 - n;
     const bool forward = CubeState::IsForward(move);
     const CubeState::Axis axis = CubeState::AxisOf(move);
     if (axis == CubeState::Axis::Rows) {
-        return forward ? QStringLiteral("Turn row %1 of the left face onto the right face").arg(n)
-                       : QStringLiteral("Turn row %1 of the right face onto the left face").arg(n);
+        if (forward)
+            return {Translated("Row %1 to the right").arg(n),
+                    Translated("Turn row %1 of the left face onto the right face").arg(n)};
+        return {Translated("Row %1 to the left").arg(n),
+                Translated("Turn row %1 of the right face onto the left face").arg(n)};
     }
     if (axis == CubeState::Axis::LeftColumns) {
-        return forward ? QStringLiteral("Turn column %1 of the left face up onto the top face").arg(n)
-                       : QStringLiteral("Turn the top face's strip above column %1 of the left face down onto it").arg(n);
+        if (forward)
+            return {Translated("Left column %1 up").arg(n),
+                    Translated("Turn column %1 of the left face up onto the top face, where it stays column %1").arg(n)};
+        return {Translated("Left column %1 down").arg(n),
+                Translated("Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
+                    .arg(n)};
     }
-    return forward ? QStringLiteral("Turn column %1 of the right face up onto the top face").arg(n)
-                   : QStringLiteral("Turn the top face's strip above column %1 of the right face down onto it").arg(n);
+    if (forward)
+        return {Translated("Right column %1 up").arg(n),
+                Translated("Turn column %1 of the right face up onto the top face, where it becomes row %2")
+                    .arg(n)
+                    .arg(topRow)};
+    return {Translated("Right column %1 down").arg(n),
+            Translated("Turn row %2 of the top face, the strip above column %1 of the right face, down onto it")
+                .arg(n)
+                .arg(topRow)};
 }
 
 struct CubeButtonSpec {
     QPoint position;
     const char* caption;
-    const char* hint;
+    const char* name;
+    const char* description;
 };
 
 const std::array<CubeButtonSpec, 6> CubeButtons {{
-    {{48, 136}, "", "Turn the whole cube: left face to the right"},
-    {{88, 224}, "", "Turn the whole cube: left face up to the top"},
-    {{248, 136}, "", "Turn the whole cube: right face to the left"},
-    {{208, 56}, "", "Turn the whole cube: top face down to the left"},
-    {{88, 56}, " ", "Turn the whole cube: top face down to the right"},
-    {{208, 224}, " ", "Turn the whole cube: right face up to the top"},
+    {{48, 136}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to right"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face to the right, the back-left face into view")},
+    {{88, 224}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to top"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face up to the top, the bottom face into view")},
+    {{248, 136}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to left"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face to the left, the back-right face into view")},
+    {{208, 56}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to left"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the top face down to the left, the back-right face into view")},
+    {{88, 56}, " ", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to right"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the top face down to the right, the back-left face into view")},
+    {{208, 224}, " ", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to top"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face up to the top, the bottom face into view")},
 }};
+
+// The words of the cube's spoken text, translated; English is the source.
+CubeWords SpokenCubeWords()
+{
+    const auto word = [](const char* text) { return Translated(text).toStdString(); };
+    return {{word("blue"), word("green"), word("cyan"), word("red"), word("magenta"), word("yellow")},
+            {word("Top face, row %1: %2, %3, %4, %5."), word("Left face, row %1: %2, %3, %4, %5."),
+             word("Right face, row %1: %2, %3, %4, %5.")},
+            word("The cube is solved."),
+            word("The cube is not solved yet.")};
+}
 
 // The layer buttons in focus order, after Start Over, Next Hint and the six cube buttons.
 constexpr std::array<Int16, 24> LayerFocusOrder {16, 17, 18, 19, 7,  6,  5,  4,  11, 10, 9,  8,
@@ -109,10 +156,11 @@ QPushButton* MakeButton(QWidget* client, const QString& name, const QString& cap
     return button;
 }
 
-void Describe(QPushButton* button, const QString& hint)
+void Describe(QPushButton* button, const ButtonWords& words)
 {
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setAccessibleName(words.name);
+    button->setAccessibleDescription(words.description);
+    button->setToolTip(words.description);
 }
 
 } // namespace
@@ -136,6 +184,7 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     client->setMinimumSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
+    spokenWords_ = SpokenCubeWords();
     BuildMenus();
     BuildControls(client);
     SetFocusOrder();
@@ -180,7 +229,7 @@ void frmQuarvex::BuildControls(QWidget* client)
     linGray = MakeLine(client, "linGray", QColor(128, 128, 128));
     linWhite = MakeLine(client, "linWhite", QColor(255, 255, 255));
 
-    lblYouWon = new QLabel(QStringLiteral("You did it!"), client);
+    lblYouWon = new NoticeLabel(tr("You did it!"), client);
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
     lblYouWon->setGeometry(24, 16, 273, 25);
     lblYouWon->setAlignment(Qt::AlignCenter);
@@ -198,7 +247,7 @@ void frmQuarvex::BuildControls(QWidget* client)
         const CubeButtonSpec& spec = CubeButtons[k];
         QPushButton* button = MakeButton(client, QStringLiteral("ButtonCube(%1)").arg(k),
                                          QString::fromLatin1(spec.caption), QRect(spec.position, CubeButtonSize));
-        Describe(button, QString::fromLatin1(spec.hint));
+        Describe(button, {Translated(spec.name), Translated(spec.description)});
         connect(button, &QPushButton::clicked, this, [this, k] { ButtonCube_Click(k); });
         ButtonCube[k] = button;
     }
@@ -206,16 +255,20 @@ void frmQuarvex::BuildControls(QWidget* client)
     for (const Int16 move : CubeState::LayerMoves) {
         QPushButton* button = MakeButton(client, QStringLiteral("ButtonFlip(%1)").arg(move), QString(),
                                          QRect(LayerButtonPosition(move), LayerButtonSize));
-        Describe(button, LayerButtonHint(move));
+        Describe(button, LayerButtonWords(move));
         connect(button, &QPushButton::clicked, this, [this, move] { ButtonFlip_Click(move); });
         ButtonFlip[move] = button;
     }
 
     ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), QStringLiteral("&Start Over"),
                                  QRect(64, 296, 89, 25));
+    ButtonStartOver->setAccessibleDescription(
+        tr("Return the cube to the position this game started from, with the hints on again"));
     connect(ButtonStartOver, &QPushButton::clicked, this, &frmQuarvex::ButtonStartOver_Click);
     ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), QStringLiteral("&Next Hint"),
                              QRect(168, 296, 89, 25));
+    ButtonSolve->setAccessibleDescription(
+        tr("Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over"));
     connect(ButtonSolve, &QPushButton::clicked, this, &frmQuarvex::ButtonSolve_Click);
 }
 
@@ -315,6 +368,7 @@ void frmQuarvex::RedrawCube(const CubeState& cube)
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
             picture_->SetTile(shape, tile, cube.Cube(face, tile));
     }
+    picture_->SetSpokenText(QString::fromStdString(CubeDescription::Describe(cube, spokenWords_)));
 }
 
 void frmQuarvex::SetYouWonVisible(bool visible)
@@ -324,5 +378,12 @@ void frmQuarvex::SetYouWonVisible(bool visible)
 
 void frmQuarvex::SetSolveEnabled(bool enabled)
 {
+    if (!enabled && ButtonSolve->hasFocus()) {
+        // Qt would pass the focus on to the first cube button. Start Over sits next to Next Hint, is where the
+        // window opens, and is what brings the hints back, so a player by ear stays where they were.
+        ButtonStartOver->setFocus(Qt::OtherFocusReason);
+        // The focus change is spoken over the win's announcement; the win is what the player must hear.
+        lblYouWon->AnnounceAgain();
+    }
     ButtonSolve->setEnabled(enabled);
 }

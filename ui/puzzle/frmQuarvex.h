@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CubeDescription.h"
 #include "CubeView.h"
 #include "Int16.h"
 #include "Puzzle.h"
@@ -12,8 +13,8 @@
 class AboutOpener;
 class CubePicture;
 class MessageBoxes;
+class NoticeLabel;
 class QAction;
-class QLabel;
 class QPushButton;
 class QWidget;
 class RandomSource;
@@ -86,7 +87,7 @@ private:
     AboutOpener& about_;
 
     CubePicture* picture_ = nullptr;
-    QLabel* lblYouWon = nullptr;
+    NoticeLabel* lblYouWon = nullptr;
     QPushButton* ButtonStartOver = nullptr;
     QPushButton* ButtonSolve = nullptr;
     QWidget* linGray = nullptr;
@@ -96,5 +97,7 @@ private:
     std::array<QAction*, RotationItemCount> rotationItems_ {};
 
     QString ActivatedBefore = QStringLiteral("N");
+    CubeWords spokenWords_; // the words of the cube's spoken text, translated once
+
     Puzzle puzzle_;
 };

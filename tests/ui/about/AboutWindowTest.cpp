@@ -1,5 +1,5 @@
-// The About window as laid out and loaded: frame, panels, shadow bars, buttons and keys, the running timer,
-// lines beneath the controls, and repainting no more than each new line.
+// The About window as laid out and loaded: frame, panels (as drawn and as screen readers read them), shadow bars,
+// buttons and keys, the running timer, lines beneath the controls, and repainting no more than each new line.
 #include "AboutChecks.h"
 #include "AboutProbe.h"
 #include "AboutSession.h"
@@ -14,6 +14,7 @@
 #include "ThreedPanel.h"
 #include "frmAbout.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -150,6 +151,13 @@ private slots:
             QCOMPARE(panel->font().italic(), italic);
             QCOMPARE(panel->ForeColor(), colour);
             QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+            // A screen reader reads the caption as a label's text, its lines apart.
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(panel);
+            QCOMPARE(spoken->role(), QAccessible::StaticText);
+            QString lines = caption;
+            lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QCOMPARE(spoken->text(QAccessible::Name), lines);
+            QCOMPARE(spoken->textInterface()->text(0, spoken->textInterface()->characterCount()), lines);
             // Centred and in its colour: the caption's pixels sit around the middle of the panel.
             const QImage face = panel->grab().toImage();
             QRect ink;

@@ -313,6 +313,8 @@ void PuzzleWindowTest::focusStartsOnStartOverAndFollowsTheOrder()
 
 void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
 {
+    // The tooltip is the detail a screen reader reads as the description; the short names are checked with the
+    // accessibility tests.
     WindowHarness harness({FirstGame});
     QSet<QString> hints;
     const auto buttons = harness.Window().centralWidget()->findChildren<QPushButton*>();
@@ -323,7 +325,7 @@ void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
             continue;
         ++turnButtons;
         QVERIFY(button->toolTip().startsWith(QStringLiteral("Turn ")));
-        QCOMPARE(button->accessibleName(), button->toolTip());
+        QCOMPARE(button->accessibleDescription(), button->toolTip());
         hints.insert(button->toolTip());
     }
     QCOMPARE(turnButtons, 30);
@@ -331,9 +333,9 @@ void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
     QCOMPARE(harness.Button(QStringLiteral("ButtonFlip(1)"))->toolTip(),
              QStringLiteral("Turn row 2 of the left face onto the right face"));
     QCOMPARE(harness.Button(QStringLiteral("ButtonFlip(26)"))->toolTip(),
-             QStringLiteral("Turn the top face's strip above column 3 of the right face down onto it"));
+             QStringLiteral("Turn row 2 of the top face, the strip above column 3 of the right face, down onto it"));
     QCOMPARE(harness.Button(QStringLiteral("ButtonCube(0)"))->toolTip(),
-             QStringLiteral("Turn the whole cube: left face to the right"));
+             QStringLiteral("Turn the whole cube: the left face to the right, the back-left face into view"));
 }
 
 void PuzzleWindowTest::firstShowHasTheScrambledCubeAndNoWhite()
