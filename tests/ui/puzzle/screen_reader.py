@@ -1,0 +1,284 @@
+"""Reads the running game through AT-SPI the way a screen reader does, started after the game.
+
+Usage: screen_reader.py VERSION CREDIT EMAIL HOMEPAGE
+Finds the game on the accessibility bus, checks the tree (button names, the cube's text, the notification, the
+File menu's marks), presses buttons through their actions and keys, and checks after each change the cube's text
+against the screen's pixels and the events a reader is told; then the win and the About window's texts.
+Prints what it reads; exits non-zero at the first mismatch.
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+VERSION, CREDIT, EMAIL, HOMEPAGE = sys.argv[1:5]
+
+COLOURS = {
+    (0, 0, 255): "blue",
+    (0, 255, 0): "green",
+    (0, 255, 255): "cyan",
+    (255, 0, 0): "red",
+    (255, 0, 255): "magenta",
+    (255, 255, 0): "yellow",
+}
+FACES = ("Top", "Left", "Right")
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+# --- events, as a reader is told of them ---
+
+events = []
+
+
+def on_event(event):
+    try:
+        role = event.source.get_role_name()
+        name = event.source.get_name()
+    except GLib.Error:
+        role, name = "?", "?"
+    events.append((event.type, event.detail1, role, name))
+
+
+listener = Atspi.EventListener.new(on_event)
+for kind in ("focus:", "object:state-changed:showing", "object:state-changed:sensitive",
+             "object:property-change:accessible-name", "object:text-changed:insert"):
+    listener.register(kind)
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(predicate, what, seconds=10.0):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+# --- the tree ---
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find_all(root, role):
+    return [node for node, _ in walk(root) if node.get_role_name() == role]
+
+
+def find_one(root, role, name=None, starts=None):
+    for node, _ in walk(root):
+        if node.get_role_name() != role:
+            continue
+        if name is not None and node.get_name() != name:
+            continue
+        if starts is not None and not node.get_name().startswith(starts):
+            continue
+        return node
+    return None
+
+
+def states(node):
+    return {Atspi.StateType(s).value_nick for s in node.get_state_set().get_states()}
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def find_game():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Quarvex":
+            return app
+    return None
+
+
+def print_tree(root):
+    for node, depth in walk(root):
+        if node.get_role_name() in ("filler", "separator") and not node.get_name():
+            continue
+        marks = sorted(states(node) & {"checked", "checkable", "focused", "showing"})
+        name = node.get_name().replace("\n", " / ")
+        print("  " * depth + "[%s] %s %s" % (node.get_role_name(), repr(name[:90]), ",".join(marks)))
+
+
+# --- the screen ---
+
+def screen_pixels():
+    """The whole screen as (width, rgb bytes)."""
+    ppm = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
+                         check=True, capture_output=True).stdout
+    fields = []
+    position = 0
+    while len(fields) < 4:  # magic, width, height, maximum
+        while ppm[position:position + 1].isspace():
+            position += 1
+        start = position
+        while not ppm[position:position + 1].isspace():
+            position += 1
+        fields.append(ppm[start:position])
+    check(fields[0] == b"P6", "screenshot is not a binary PPM")
+    return int(fields[1]), ppm[position + 1:]
+
+
+def drawn_text(cube, solved):
+    """The cube's text as the pixels show it: each tile's fill read at its centre."""
+    extents = Atspi.Component.get_extents(cube, Atspi.CoordType.SCREEN)
+    width, rgb = screen_pixels()
+    lines = []
+    for face, corner in zip(FACES, (
+            lambda r, c: (144 + 15 * c - 15 * r + 15, 80 + 10 * c + 10 * r + 10),
+            lambda r, c: (99 + 15 * c + 7, 120 + 10 * c + 15 * r + 12),
+            lambda r, c: (159 + 15 * c + 8, 150 - 10 * c + 15 * r + 12))):
+        for row in range(4):
+            words = []
+            for column in range(4):
+                # The picture's top-left corner stands at (99, 80) of the client area.
+                x, y = corner(row, column)
+                offset = 3 * ((extents.y + y - 80) * width + extents.x + x - 99)
+                pixel = tuple(rgb[offset:offset + 3])
+                words.append(COLOURS.get(pixel, "rgb%s" % (pixel,)))
+            lines.append("%s face, row %d: %s." % (face, row + 1, ", ".join(words)))
+    lines.append("The cube is solved." if solved else "The cube is not solved yet.")
+    return "\n".join(lines)
+
+
+def cube_matches_screen(cube, solved):
+    """Waits for the repaint, then compares the cube's name and text with the pixels."""
+    spoken = wait_for(lambda: cube.get_name() if cube.get_name() == drawn_text(cube, solved) else None,
+                      "the cube's text to match the screen:\nread:\n%s\ndrawn:\n%s"
+                      % (cube.get_name(), drawn_text(cube, solved)), seconds=5)
+    check(text_of(cube) == spoken, "the cube's text interface differs from its name")
+    return spoken
+
+
+def name_changes_of(cube_name_before):
+    return [e for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "label"
+            and e[3] != cube_name_before]
+
+
+# --- the reading ---
+
+game = wait_for(find_game, "the game to appear on the accessibility bus (a reader started after it)", 15)
+frame = wait_for(lambda: find_one(game, "frame", "Quarvex"), "the puzzle window")
+print("found the game, started before this reader; its tree:")
+print_tree(frame)
+
+buttons = find_all(frame, "push button")
+names = [b.get_name() for b in buttons]
+check(len(buttons) == 32, "expected 32 buttons, found %d" % len(buttons))
+check(len(set(names)) == 32, "button names are not distinct: %s" % names)
+check(all(0 < len(n) <= 20 for n in names), "a button name is empty or longer than 20 characters: %s" % names)
+check(all(b.get_description() for b in buttons), "a button has no description")
+
+cube = find_one(frame, "label", starts="Top face, row 1: ")
+check(cube is not None, "no label reads the cube")
+check("row by row" in cube.get_description(), "the cube's description does not say how it reads")
+notice = find_one(frame, "notification", "You did it!")
+check(notice is not None, "the win is not a notification")
+check("showing" not in states(notice), "the win shows before the game is won")
+print("the cube reads:\n" + cube_matches_screen(cube, False))
+
+rotations = [n for n in find_all(frame, "menu item") if n.get_name().endswith("Random Rotations")]
+check(len(rotations) == 9, "expected nine rotation items")
+checked = [n.get_name() for n in rotations if "checked" in states(n)]
+check(checked == ["2 Random Rotations"], "checked rotation items: %s" % checked)
+
+
+def press(name):
+    button = find_one(frame, "push button", name)
+    check(button is not None, "no button named '%s'" % name)
+    before = cube.get_name()
+    del events[:]
+    check(Atspi.Action.get_action_name(button, 0) == "Press", "'%s' offers no Press action" % name)
+    Atspi.Action.do_action(button, 0)
+    # A reader caches names: the change must be sent, or it would read the old cube.
+    wait_for(lambda: name_changes_of(before), "the cube's name-change event after '%s'" % name)
+    spoken = cube_matches_screen(cube, False)
+    check(spoken != before, "'%s' did not change the cube's text" % name)
+    print("pressed '%s'; the cube reads as drawn" % name)
+
+
+for name in ("Row 2 to the right", "Cube: left to top", "Right column 3 down", "Start Over"):
+    press(name)
+
+# The hints by keyboard, as a player by ear works them: Tab from Start Over to Next Hint, then Space.
+hint = find_one(frame, "push button", "Next Hint")
+check("sensitive" in states(hint), "Next Hint is off after Start Over")
+window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarvex$"], check=True,
+                           capture_output=True, text=True).stdout.split()[0]
+subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=False)
+wait_for(lambda: "focused" in states(find_one(frame, "push button", "Start Over")), "the focus on Start Over")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab"], check=True)
+wait_for(lambda: "focused" in states(hint), "the focus on Next Hint")
+presses = 0
+while "sensitive" in states(hint):
+    check(presses < 10, "Next Hint never turned itself off")
+    before = cube.get_name()
+    del events[:]
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
+    wait_for(lambda: name_changes_of(before), "the cube's name-change event after a hint")
+    presses += 1
+    pump(0.3)
+print("Next Hint pressed %d times" % presses)
+pump(1.0)
+
+shown = [i for i, e in enumerate(events) if e[:3] == ("object:state-changed:showing", 1, "notification")]
+focused = [i for i, e in enumerate(events) if e[0] == "focus:" and e[3] == "Start Over"]
+check(shown, "the win was not announced (no notification became showing): %s" % events)
+check(focused, "the focus did not go to Start Over: %s" % events)
+check(max(shown) > max(focused), "the win's announcement does not come after the focus move: %s" % events)
+check(not [e for e in events if e[0] == "focus:" and e[3].startswith("Cube:")],
+      "the focus went to a cube button")
+check(notice.get_name() == "You did it!" and "showing" in states(notice), "the win is not showing")
+print("events around the win: %s" % [e for e in events if e[0] != "object:property-change:accessible-name"])
+print("the cube reads:\n" + cube_matches_screen(cube, True))
+
+# The About window, opened from the Help menu by its keys.
+subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+h"], check=True)
+pump(0.5)
+subprocess.run(["xdotool", "key", "--clearmodifiers", "a"], check=True)
+about = wait_for(lambda: find_one(game, "dialog", "About Quarvex"), "the About window")
+labels = wait_for(lambda: [n.get_name() for n in find_all(about, "label")] or None, "the About window's labels")
+print("the About window:")
+print_tree(about)
+expected = ["Quarvex", CREDIT, "Version " + VERSION, "e-mail: %s\nhome page: %s" % (EMAIL, HOMEPAGE)]
+check(labels == expected, "About panels read %s, expected %s" % (labels, expected))
+check([text_of(n) for n in find_all(about, "label")] == expected, "About panels' text differs from their names")
+subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
+wait_for(lambda: find_one(game, "dialog", "About Quarvex") is None, "the About window to close")
+
+print("PASS: a reader started after the game reads the cube as drawn after every change, hears the win after "
+      "the focus move and reads the About window")
