@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the game against the minimal Qt Widgets program, measured side by side, in
 # alternating order, under one Xvfb without a window manager. Prints each run, the medians and the ratios.
-# Usage: bench/startup.sh [BUILD_DIR [RUNS]]   (default build/ and 15 runs; BUILD_DIR needs QUARVEX_BUILD_BENCH=ON,
-# which ./test.sh's build/ has)
+# Usage: bench/startup.sh [BUILD_DIR [RUNS [--accessibility]]]   (default build/ and 15 runs; BUILD_DIR needs
+# QUARVEX_BUILD_BENCH=ON, which ./test.sh's build/ has)
+# Plain, there is no session bus, so no program joins an accessibility bus. With --accessibility both programs run
+# with a private session bus, the accessibility bus up and a listener registered for the events a screen reader
+# asks for, and both join the bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, which the game sets for itself anyway).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
+accessibility=${3:-}
 probe=$build/bench/quarvex_startup_probe
 game=$build/quarvex
 minimal=$build/bench/quarvex_minimal_app
@@ -17,12 +21,32 @@ done
 
 # One private 24-bit X server for the whole run; the probe needs a TrueColor screen and no window manager.
 if [ -z "${QUARVEX_BENCH_XVFB:-}" ]; then
-  QUARVEX_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build" "$runs"
+  QUARVEX_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build" "$runs" $accessibility
 fi
 export QT_QPA_PLATFORM=xcb LANG=${LANG:-C.UTF-8}
 
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+helpers=()
+trap 'rm -f "$results"; for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+if [ "$accessibility" = --accessibility ]; then
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*} QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory
+  helpers+=("${bus##*$'\n'}")
+  # The listener starts the accessibility bus and stays registered, as a screen reader does.
+  /usr/bin/python3 -c '
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+listener = Atspi.EventListener.new(lambda event: None)
+for kind in ("focus:", "window:", "object:state-changed", "object:property-change", "object:children-changed",
+             "object:text-changed"):
+    listener.register(kind)
+Atspi.event_main()' &
+  helpers+=("$!")
+  sleep 2
+  echo "with a session bus, the accessibility bus and a registered listener"
+fi
 
 # One warm-up each fills the page cache and the font cache; then the order alternates every run.
 "$probe" "$game" >/dev/null

@@ -2,7 +2,8 @@
 # The real game read through AT-SPI as a screen reader reads it: in a virtual X server with a window manager, a
 # private D-Bus session bus of its own and no accessibility bus yet, the game starts first; then the reader
 # (screen_reader.py, which brings up the accessibility bus as a reader does) must find it, read the cube's text
-# against the screen's pixels after moves, hear the win and read the About window.
+# against the screen's pixels after moves, hear the win and read the About window; then closing the window must
+# end the game with 0.
 # Usage: screen_reader_under_xvfb.sh QUARVEX_EXECUTABLE VERSION CREDIT EMAIL HOMEPAGE   (exits 77 without xvfb-run)
 set -euo pipefail
 
@@ -48,5 +49,10 @@ a11y_bus_is_up && fail "the accessibility bus was up before the reader started"
 fail_details() { echo "--- game output:"; cat "$work/game.log"; }
 "$python" "$(dirname "$0")/screen_reader.py" "$@" || fail "the screen reader's checks failed"
 
-kill "$game_pid" 2>/dev/null || true
-wait "$game_pid" 2>/dev/null || true
+# Closing the window must still end the game cleanly (under the sanitizers: without a leak) with a reader attached.
+window=$(wait_for_window Quarvex)
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+F4
+wait_for_exit "$game_pid" 100 || fail "closing the window did not end the game within 10 s"
+[ "$exit_status" -eq 0 ] || fail "the game ended with exit code $exit_status"
+echo "PASS: read by a screen reader started after it; closing the window ended the game with 0"
