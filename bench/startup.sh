@@ -27,11 +27,15 @@ export QT_QPA_PLATFORM=xcb LANG=${LANG:-C.UTF-8}
 
 results=$(mktemp)
 helpers=()
-trap 'rm -f "$results"; for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+runtime=
+trap 'rm -rf "$results" $runtime; for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
 if [ "$accessibility" = --accessibility ]; then
+  # Settings from their defaults and sockets in a folder of the run's own: nothing lands in the user's home.
+  runtime=$(mktemp -d)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory XDG_RUNTIME_DIR=$runtime
   bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*} QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory
+  export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
   helpers+=("${bus##*$'\n'}")
   # The listener starts the accessibility bus and stays registered, as a screen reader does.
   /usr/bin/python3 -c '

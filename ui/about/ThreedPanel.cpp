@@ -35,20 +35,13 @@ QFont FittingFont(const QFont& font, const QString& text, const QRect& area, QPa
     return fitted;
 }
 
-QAccessibleInterface* AccessiblePanel(const QString& /*className*/, QObject* object)
-{
-    auto* panel = qobject_cast<ThreedPanel*>(object);
-    if (panel == nullptr)
-        return nullptr;
-    return new AccessibleText(panel, QAccessible::StaticText, [panel] { return panel->DisplayedCaption(); });
-}
-
 } // namespace
 
 ThreedPanel::ThreedPanel(QWidget* parent) : QWidget(parent)
 {
     // First, so no accessibility event makes Qt settle on a plain widget's interface for the panel.
-    QAccessible::installFactory(AccessiblePanel);
+    QAccessible::installFactory(
+        AccessibleText::Factory<ThreedPanel, QAccessible::StaticText, &ThreedPanel::DisplayedCaption>);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -11,20 +11,13 @@ namespace {
 
 constexpr Int16 White = 15;
 
-QAccessibleInterface* AccessibleCubePicture(const QString& /*className*/, QObject* object)
-{
-    auto* picture = qobject_cast<CubePicture*>(object);
-    if (picture == nullptr)
-        return nullptr;
-    return new AccessibleText(picture, QAccessible::StaticText, [picture] { return picture->SpokenText(); });
-}
-
 } // namespace
 
 CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
 {
     // First, so no accessibility event below makes Qt settle on a plain widget's interface for the picture.
-    QAccessible::installFactory(AccessibleCubePicture);
+    QAccessible::installFactory(
+        AccessibleText::Factory<CubePicture, QAccessible::StaticText, &CubePicture::SpokenText>);
     for (auto& face : codes_)
         face.fill(White);
     setGeometry(HexagonBounds());

@@ -4,22 +4,10 @@
 
 #include <QAccessible>
 
-namespace {
-
-QAccessibleInterface* AccessibleNotice(const QString& /*className*/, QObject* object)
-{
-    auto* label = qobject_cast<NoticeLabel*>(object);
-    if (label == nullptr)
-        return nullptr;
-    return new AccessibleText(label, QAccessible::Notification, [label] { return label->text(); });
-}
-
-} // namespace
-
 NoticeLabel::NoticeLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
     // First, so no accessibility event makes Qt settle on a plain label's interface.
-    QAccessible::installFactory(AccessibleNotice);
+    QAccessible::installFactory(AccessibleText::Factory<NoticeLabel, QAccessible::Notification, &QLabel::text>);
     setText(text);
 }
 

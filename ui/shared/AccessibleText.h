@@ -17,6 +17,17 @@ public:
 
     AccessibleText(QWidget* widget, QAccessible::Role role, TextSource text);
 
+    // A factory for QAccessible::installFactory: widgets of class Widget get this interface with the given role
+    // and the text that their member function Text returns; any other object is left to the next factory.
+    template <typename Widget, QAccessible::Role Role, auto Text>
+    static QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
+    {
+        auto* widget = qobject_cast<Widget*>(object);
+        if (widget == nullptr)
+            return nullptr;
+        return new AccessibleText(widget, Role, [widget] { return QString((widget->*Text)()); });
+    }
+
     // Tells assistive technology that the widget's text went from `before` to what it is now.
     static void AnnounceTextChange(QWidget* widget, const QString& before, const QString& now);
 

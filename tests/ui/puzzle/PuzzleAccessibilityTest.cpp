@@ -42,10 +42,10 @@ QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn, bool solved)
 {
     QStringList lines;
     for (std::size_t face = 0; face < 3; ++face) {
-        for (int row = 0; row < 4; ++row) {
+        for (std::size_t row = 0; row < 4; ++row) {
             QStringList colours;
-            for (int column = 0; column < 4; ++column)
-                colours << ColourWord(drawn[face][static_cast<std::size_t>(4 * row + column)]);
+            for (std::size_t column = 0; column < 4; ++column)
+                colours << ColourWord(drawn[face][4 * row + column]);
             lines << QStringLiteral("%1 face, row %2: %3.").arg(FaceNames[face]).arg(row + 1).arg(colours.join(", "));
         }
     }
@@ -162,17 +162,17 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
 
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
 {
-    using Step = std::function<void(WindowHarness&)>;
+    using Step = std::function<void(const WindowHarness&)>;
     QTest::addColumn<QString>("first");
     QTest::addColumn<Step>("change");
     const auto click = [](const char* name) {
-        return Step([name](WindowHarness& h) { WindowHarness::Click(h.Button(QString::fromLatin1(name))); });
+        return Step([name](const WindowHarness& h) { WindowHarness::Click(h.Button(QString::fromLatin1(name))); });
     };
     QTest::newRow("layer move") << QString() << click("ButtonFlip(0)");
     QTest::newRow("whole-cube turn") << QString() << click("ButtonCube(1)");
     QTest::newRow("hint") << QString() << click("ButtonSolve");
     QTest::newRow("start over") << QStringLiteral("ButtonFlip(24)") << click("ButtonStartOver");
-    QTest::newRow("new game") << QString() << Step([](WindowHarness& h) {
+    QTest::newRow("new game") << QString() << Step([](const WindowHarness& h) {
         h.Action(QStringLiteral("Menu10Flips"))->trigger();
     });
 }
@@ -180,7 +180,7 @@ void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead()
 {
     QFETCH(QString, first);
-    QFETCH(std::function<void(WindowHarness&)>, change);
+    QFETCH(std::function<void(const WindowHarness&)>, change);
     WindowHarness harness({MixedGame, MixedGame});
     QVERIFY(harness.ShowAndWait());
     if (!first.isEmpty())
@@ -280,22 +280,22 @@ void PuzzleAccessibilityTest::eachLayerButtonDoesWhatItsNameSays_data()
     using Check = std::function<bool(const SpokenFaces& before, const SpokenFaces& after, int n)>;
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<Check>("check");
-    QTest::newRow("row right") << QStringLiteral("Row %1 to the right") << Check([](auto& b, auto& a, int n) {
+    QTest::newRow("row right") << QStringLiteral("Row %1 to the right") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
         return Row(a, "Right", n) == Row(b, "Left", n);
     });
-    QTest::newRow("row left") << QStringLiteral("Row %1 to the left") << Check([](auto& b, auto& a, int n) {
+    QTest::newRow("row left") << QStringLiteral("Row %1 to the left") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
         return Row(a, "Left", n) == Row(b, "Right", n);
     });
-    QTest::newRow("left column up") << QStringLiteral("Left column %1 up") << Check([](auto& b, auto& a, int n) {
+    QTest::newRow("left column up") << QStringLiteral("Left column %1 up") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
         return Column(a, "Top", n) == Column(b, "Left", n);
     });
-    QTest::newRow("left column down") << QStringLiteral("Left column %1 down") << Check([](auto& b, auto& a, int n) {
+    QTest::newRow("left column down") << QStringLiteral("Left column %1 down") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
         return Column(a, "Left", n) == Column(b, "Top", n);
     });
-    QTest::newRow("right column up") << QStringLiteral("Right column %1 up") << Check([](auto& b, auto& a, int n) {
+    QTest::newRow("right column up") << QStringLiteral("Right column %1 up") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
         return Row(a, "Top", 5 - n) == Column(b, "Right", n);
     });
-    QTest::newRow("right column down") << QStringLiteral("Right column %1 down") << Check([](auto& b, auto& a, int n) {
+    QTest::newRow("right column down") << QStringLiteral("Right column %1 down") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
         return Column(a, "Right", n) == Row(b, "Top", 5 - n);
     });
 }
