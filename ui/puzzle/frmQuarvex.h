@@ -98,6 +98,5 @@ private:
 
     QString ActivatedBefore = QStringLiteral("N");
     CubeWords spokenWords_; // the words of the cube's spoken text, translated once
-
     Puzzle puzzle_;
 };
