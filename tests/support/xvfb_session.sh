@@ -4,7 +4,8 @@
 #   need_inside="import convert"   # optional: tools the test uses besides openbox, xdotool and xprop
 #   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 # It re-runs the script under xvfb-run, starts openbox, and leaves $work (a temporary folder, removed at exit),
-# fail, track_pid, wait_for_window, wait_for_no_window and wait_for_exit behind.
+# fail, track_pid, wait_for_window, wait_for_no_window, wait_for_exit, start_game, check_frame_centred and
+# tile_colours behind.
 
 xvfb_skip=77
 
@@ -16,7 +17,8 @@ if [ "${QUARVEX_INSIDE_XVFB:-}" != 1 ]; then
     fi
   done
   export QUARVEX_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+  # Keys held down repeat after a quarter of a second, 25 times a second.
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -ardelay 250 -arinterval 40" "$@"
 fi
 
 for tool in openbox xdotool xprop ${need_inside:-}; do
@@ -84,6 +86,57 @@ wait_for_exit() {
     sleep 0.1
   done
   return 1
+}
+
+# Starts the game $1 with its output in $work/game.log, waits for its window and activates it; sets game_pid and
+# window. Not for $(...), which would lose them.
+start_game() {
+  "$1" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  track_pid "$game_pid"
+  window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.5
+}
+
+# Prints, for a screenshot $1 of the puzzle window, the colour at the middle of each visible tile's fill, one line
+# a tile: "FACE TILE R,G,B" with FACE 1 for the top, 2 the left and 3 the right face; first a line "top Y" with the
+# row where the client area starts, under the grey and white separator lines ("top none" if they are not found).
+tile_colours() {
+  convert "$1" -depth 8 txt:- | awk -F'[ ,:()]+' '
+    NR > 1 { colour[$1 "," $2] = $3 "," $4 "," $5 }
+    END {
+      for (y = 0; y < 80; y++)
+        if (colour["5," y] == "128,128,128" && colour["5," (y + 1)] == "255,255,255") { top = y; break }
+      if (top == "") { print "top none"; exit }
+      print "top " top
+      for (t = 0; t < 16; t++) {
+        r = int(t / 4); c = t % 4
+        xs[1] = 144 + 15 * c - 15 * r + 15; ys[1] = 80 + 10 * c + 10 * r + 10
+        xs[2] = 99 + 15 * c + 7;            ys[2] = 120 + 10 * c + 15 * r + 12
+        xs[3] = 159 + 15 * c + 8;           ys[3] = 150 - 10 * c + 15 * r + 12
+        for (f = 1; f <= 3; f++) print f, t, colour[xs[f] "," (top + ys[f])]
+      }
+    }'
+}
+
+# Fails unless the outer frame of window $1 (called $2 in messages), its borders and title bar as the window manager
+# announces them in _NET_FRAME_EXTENTS, stands centred on the screen to the pixel; prints where it stands.
+check_frame_centred() {
+  local extents left right top bottom x y width height screen_width screen_height
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  [ -n "$extents" ] || fail "$2 has no frame"
+  IFS=, read -r left right top bottom <<<"$extents"
+  read -r x y width height < <(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { print x, y, w, h }')
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  local frame_x=$((x - left)) frame_y=$((y - top)) frame_width=$((width + left + right))
+  local frame_height=$((height + top + bottom))
+  local want_x=$(((screen_width - frame_width) / 2)) want_y=$(((screen_height - frame_height) / 2))
+  echo "$2: frame ${frame_width}x${frame_height} at $frame_x,$frame_y (borders $left, $right, title $top, bottom $bottom)"
+  [ "$frame_x,$frame_y" = "$want_x,$want_y" ] ||
+    fail "$2's frame stands at $frame_x,$frame_y, not centred at $want_x,$want_y"
 }
 
 openbox >/dev/null 2>&1 &

@@ -8,7 +8,7 @@ ThreedPanel* AboutParts::CreatePanel(QWidget* parent, const QString& /*name*/)
     return new ThreedPanel(parent);
 }
 
-std::unique_ptr<LinePicture> AboutParts::CreatePicture(QSize pixels, const QColor& background)
+std::unique_ptr<LinePicture> AboutParts::CreatePicture(QSize pixels, const QColor& background, double ratio)
 {
-    return std::make_unique<LinePicture>(pixels, background);
+    return std::make_unique<LinePicture>(pixels, background, ratio);
 }

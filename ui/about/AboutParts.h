@@ -24,6 +24,7 @@ public:
     // Returns a new raised panel owned by parent, for the control of the given name.
     virtual ThreedPanel* CreatePanel(QWidget* parent, const QString& name);
 
-    // Returns a new drawing surface of the given pixel size in the background colour.
-    virtual std::unique_ptr<LinePicture> CreatePicture(QSize pixels, const QColor& background);
+    // Returns a new drawing surface of the given pixel size in the background colour, at `ratio` device pixels
+    // per pixel.
+    virtual std::unique_ptr<LinePicture> CreatePicture(QSize pixels, const QColor& background, double ratio);
 };

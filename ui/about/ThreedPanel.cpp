@@ -10,6 +10,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -119,41 +123,55 @@ void ThreedPanel::changeEvent(QEvent* event)
 
 void ThreedPanel::paintEvent(QPaintEvent* event)
 {
-    // Drawn afresh when its looks change, or its size or the screen's pixel ratio does.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (face_.size() != pixels || !qFuzzyCompare(face_.devicePixelRatio(), ratio)) {
-        face_ = QPixmap(pixels);
-        face_.setDevicePixelRatio(ratio);
-        QPainter facePainter(&face_);
-        DrawFace(facePainter);
-    }
-    const QRectF area(event->rect());
+    // Drawn afresh when its looks change, or its size or the screen's pixel ratio does; then copied in the
+    // screen's own pixels, one to one, onto the device pixels the panel covers: its edges rounded to the nearest.
     QPainter painter(this);
-    painter.drawPixmap(area, face_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const QPointF end = painter.deviceTransform().map(QPointF(width(), height()));
+    const QPoint corner = origin.toPoint();
+    const QSize pixels(end.toPoint().x() - corner.x(), end.toPoint().y() - corner.y());
+    if (face_.size() != pixels || faceRatio_ != ratio) {
+        face_ = DrawFace(pixels, ratio);
+        faceRatio_ = ratio;
+    }
+    const QPointF offset = QPointF(corner) - origin;
+    const QRect area = QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio).toAlignedRect();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawPixmap(offset + area.topLeft(), face_, area);
 }
 
-void ThreedPanel::DrawFace(QPainter& painter) const
+QPixmap ThreedPanel::DrawFace(QSize pixels, double ratio) const
 {
-    const QRect face = rect();
-    painter.fillRect(face, palette().color(QPalette::Button));
-
-    // Raised: light along the top and left, dark along the bottom and right.
-    const QColor light = palette().color(QPalette::Light);
-    const QColor dark = palette().color(QPalette::Dark);
-    for (int inset = 0; inset < BevelWidth; ++inset) {
-        const QRect edge = face.adjusted(inset, inset, -inset, -inset);
-        painter.setPen(light);
-        painter.drawLine(edge.topLeft(), edge.topRight());
-        painter.drawLine(edge.topLeft(), edge.bottomLeft());
-        painter.setPen(dark);
-        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter.drawLine(edge.topRight(), edge.bottomRight());
+    QPixmap face(pixels);
+    face.fill(palette().color(QPalette::Button));
+    {
+        // Raised: light along the top and left, dark along the bottom and right, each as many device pixels wide
+        // as a window pixel rounds to, mitred at the corners.
+        QPainter painter(&face);
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        const int bevel = BevelWidth * std::max(1, static_cast<int>(std::lround(ratio)));
+        for (int inset = 0; inset < bevel; ++inset) {
+            const QRect edge = face.rect().adjusted(inset, inset, -inset, -inset);
+            painter.setPen(light);
+            painter.drawLine(edge.topLeft(), edge.topRight());
+            painter.drawLine(edge.topLeft(), edge.bottomLeft());
+            painter.setPen(dark);
+            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+            painter.drawLine(edge.topRight(), edge.bottomRight());
+        }
     }
-
-    const QString text = DisplayedCaption();
-    const QRect area = face.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
-    painter.setPen(foreColor_);
-    painter.setFont(FittingFont(font(), text, area, painter.device()));
-    painter.drawText(area, Qt::AlignCenter, text);
+    // The caption in window pixels, so its font renders as the other captions do.
+    face.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&face);
+        const QString text = DisplayedCaption();
+        const QRect area = rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+        painter.setPen(foreColor_);
+        painter.setFont(FittingFont(font(), text, area, painter.device()));
+        painter.drawText(area, Qt::AlignCenter, text);
+    }
+    face.setDevicePixelRatio(1);
+    return face;
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QEvent;
-class QPainter;
 class QPaintEvent;
 
 // A raised panel in the button-face colour with a centred caption of one or more lines (CR LF between them)
@@ -53,7 +52,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void DrawFace(QPainter& painter) const;
+    // Returns the face, bevel and caption, in device pixels at the given ratio.
+    QPixmap DrawFace(QSize pixels, double ratio) const;
     // Forgets the drawn face and schedules a repaint, after anything the face shows has changed.
     void DropFace();
 
@@ -62,4 +62,5 @@ private:
     // The face as last drawn. The About window's lines pass beneath the panels many times a second, and each
     // time Qt repaints the panels they cross; a blit then costs far less than laying out the caption again.
     QPixmap face_;
+    double faceRatio_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "frmAbout.h"
 
 #include "AboutParts.h"
+#include "AccessKeyButton.h"
 #include "CheckedInt16.h"
 #include "ConsolePalette.h"
+#include "CubeIconEngine.h"
 #include "ErrorCatalogue.h"
 #include "LinePicture.h"
 #include "NumberedError.h"
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QTransform>
 
 QPointer<frmAbout> ProgramWideFrmAbout;
 
@@ -83,6 +86,8 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), animation_(random)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // Its own icon, the game's, for task switchers and frames that draw one; its title bar shows none.
+    setWindowIcon(CubeIconEngine::Icon());
     setAttribute(Qt::WA_DeleteOnClose);
     // paintEvent covers all it is asked to with the picture, so Qt need not fill the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -92,7 +97,7 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
     colours.setColor(QPalette::Window, WindowStyle::Background());
     setPalette(colours);
 
-    picture_ = parts.CreatePicture(size(), WindowStyle::Background());
+    picture_ = parts.CreatePicture(size(), WindowStyle::Background(), devicePixelRatioF());
     BuildControls(parts);
 }
 
@@ -148,7 +153,7 @@ void frmAbout::BuildButtons()
 {
     const std::array<QString, ButtonCount> captions {QStringLiteral("&OK"), QStringLiteral("&Clear")};
     for (Int16 k = 0; k < ButtonCount; ++k) {
-        auto* button = new QPushButton(captions[k], this);
+        auto* button = new AccessKeyButton(captions[k], this);
         button->setObjectName(QStringLiteral("aCmdButtons(%1)").arg(k));
         button->setGeometry(ButtonBoxes[k].Pixels());
         button->setAutoDefault(true);
@@ -268,10 +273,14 @@ void frmAbout::paintEvent(QPaintEvent* event)
 {
     // One copy per rectangle of the region. The shadow bars, opaque, cut holes in it, and through a clip of
     // many rectangles Qt would blend the picture span by span on its thread pool, which costs more than it saves.
+    // The picture has the screen's pixels: in them each part is copied one to one.
     QPainter painter(this);
+    const double ratio = picture_->Ratio();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        painter.drawImage(part, picture_->Image(), part);
+        const QRect pixels = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+        painter.setClipRect(pixels);
+        painter.drawImage(pixels.topLeft(), picture_->Image(), pixels);
     }
 }
 

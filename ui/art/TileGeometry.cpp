@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-// The climb of an edge after `columns` columns: 2/3 per column, rounded half up.
-// At step 15 this is R(v) = 0, 1, 1, 2, 3, 3, ... 10 of the tile shapes.
-int Climb(int columns)
+TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_((4 * step_ + 3) / 6)
 {
-    return (4 * columns + 3) / 6;
 }
 
-} // namespace
-
-TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_(Climb(step_))
+bool TileGeometry::TilesMeetExactly(int step)
 {
+    return step % 2 == 1 || step % 3 == 0;
+}
+
+int TileGeometry::Climb(int columns) const
+{
+    // Rounded half up. With an odd step no column falls on a half, and with a step divisible by 3 the halves of
+    // the two sides of an edge add up, so each edge's two sides climb to the same rows.
+    return (2 * rise_ * columns + step_) / (2 * step_);
 }
 
 int TileGeometry::PictureSize() const

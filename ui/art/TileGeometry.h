@@ -22,15 +22,21 @@ struct VisibleFace {
 // The drawing shows the top (face 4), the left (face 0) and the right face (face 1), in this order.
 inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, 4}, {TileShape::Left, 0}, {TileShape::Right, 1}}};
 
-// The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb
-// 2/3 of a pixel per column and the side tiles stand `step` pixels tall. The window uses step 15,
-// where each tile fits a 32 x 32 picture; the icon art uses smaller and larger steps.
+// The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb `rise` pixels over
+// those (2/3 of the step, rounded) and the side tiles stand `step` pixels tall. The window uses step 15, where
+// each tile fits a 32 x 32 picture and an edge climbs R(v) = 2v/3 rounded after v columns; the icon art and the
+// window on scaled screens use other steps.
 class TileGeometry {
 public:
     static constexpr int WindowStep = 15;
 
     // Builds the lattice for a step of at least 1 pixel.
     explicit TileGeometry(int step);
+
+    // Returns whether neighbouring tiles, on one face or on two, share every pixel of the edge between them at
+    // this step, as they do at 15: with an odd step or one divisible by 3. At other steps some edges between the
+    // faces run side by side, two pixels wide.
+    static bool TilesMeetExactly(int step);
 
     // Returns the side of the square picture that holds one tile of any shape (32 at step 15).
     int PictureSize() const;
@@ -55,6 +61,7 @@ private:
     };
 
     Rows OpaqueRows(TileShape shape, int x) const;
+    int Climb(int columns) const;
 
     int step_;
     int rise_;

@@ -4,6 +4,10 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QPaintDevice>
+#include <QTransform>
+
+#include <cmath>
 
 #include <utility>
 
@@ -51,14 +55,30 @@ Int16 CubePicture::Tile(TileShape shape, int tile) const
     return codes_[ShapeIndex(shape)][tile];
 }
 
+const DeviceTileArt& CubePicture::ArtFor(double ratio)
+{
+    if (!art_ || art_->Ratio() != ratio)
+        art_.emplace(ratio);
+    return *art_;
+}
+
 void CubePicture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    // Each picture pixel must stay a solid block on scaled screens, or the tiles' shared edges blur.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const double ratio = painter.device()->devicePixelRatioF();
+    const DeviceTileArt& art = ArtFor(ratio);
+
+    // From here on in device pixels, the pictures copied one to one: the hexagon is centred on the place it has
+    // in the layout, its corner on a whole device pixel wherever this widget's own corner falls.
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const QSizeF room = QSizeF(size()) * ratio;
+    const QPointF corner(std::round(origin.x() + (room.width() - art.HexagonSize().width()) / 2),
+                         std::round(origin.y() + (room.height() - art.HexagonSize().height()) / 2));
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QPointF offset = corner - origin;
     for (const VisibleFace& visible : VisibleFaces) {
         const TileShape shape = visible.shape;
         for (int tile = 0; tile < TilesPerFace; ++tile)
-            painter.drawImage(pictures_.Geometry().Corner(shape, tile), pictures_.Picture(shape, Tile(shape, tile)));
+            painter.drawImage(offset + art.Corner(shape, tile), art.Picture(shape, Tile(shape, tile)));
     }
 }

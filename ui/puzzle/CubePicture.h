@@ -1,13 +1,14 @@
 #pragma once
 
+#include "DeviceTileArt.h"
 #include "Int16.h"
-#include "TilePictures.h"
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 // The 48 visible tiles (top, left and right face) drawn as one isometric hexagon.
 // It keeps the colour codes it was last given and paints only from them, and the words that say them, which is
@@ -40,7 +41,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TilePictures pictures_;
+    // Returns the tile pictures for the screen's pixel ratio, drawn anew when that changes.
+    const DeviceTileArt& ArtFor(double ratio);
+
+    std::optional<DeviceTileArt> art_;
     std::array<std::array<Int16, TilesPerFace>, 3> codes_ {};
     QString spokenText_;
 };

@@ -1,8 +1,9 @@
 #include "frmQuarvex.h"
 
 #include "AboutOpener.h"
-#include "CubeIconArt.h"
+#include "AccessKeyButton.h"
 #include "CubeDescription.h"
+#include "CubeIconEngine.h"
 #include "CubePicture.h"
 #include "MessageBoxes.h"
 #include "NoticeLabel.h"
@@ -17,7 +18,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -150,7 +150,7 @@ QWidget* MakeLine(QWidget* client, const char* name, const QColor& colour)
 
 QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, client);
+    auto* button = new AccessKeyButton(caption, client);
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
@@ -171,7 +171,7 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Title);
-    setWindowIcon(QIcon(QPixmap::fromImage(CubeIconArt::Render(32))));
+    setWindowIcon(CubeIconEngine::Icon());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -285,8 +285,6 @@ void frmQuarvex::SetFocusOrder()
 
 void frmQuarvex::Form_Load()
 {
-    // The native window learns its frame when it is created; centring needs the outer size.
-    create();
     CentreOnScreen(*this);
 
     const int clientWidth = centralWidget()->width();

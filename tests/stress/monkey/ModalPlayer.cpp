@@ -1,7 +1,6 @@
 #include "ModalPlayer.h"
 
 #include "AboutProbe.h"
-#include "ClickLedger.h"
 #include "MonkeyDice.h"
 #include "frmAbout.h"
 
@@ -92,10 +91,7 @@ void ModalPlayer::StepAbout(frmAbout& about)
     const auto button = [&about](int index) { return AboutProbe::Button(about, index); };
     switch (dice_.Pick(11)) {
     case 0: QTest::mouseClick(button(1), Qt::LeftButton); break;
-    case 1:
-        QTest::keyClick(ToFocus, Qt::Key_C, Qt::AltModifier);
-        ClickLedger::FireClickTimer(button(1));
-        break;
+    case 1: QTest::keyClick(ToFocus, Qt::Key_C, Qt::AltModifier); break;
     case 2: QTest::keyClick(ToFocus, Qt::Key_Tab); break;
     case 3: QTest::keyClick(ToFocus, Qt::Key_S, Qt::AltModifier); break; // the puzzle window's key: no effect
     case 4:
@@ -106,10 +102,7 @@ void ModalPlayer::StepAbout(frmAbout& about)
     case 6: QTest::mouseClick(button(0), Qt::LeftButton); break;
     case 7: QTest::keyClick(ToFocus, Qt::Key_Escape); break;
     case 8: QTest::keyClick(ToFocus, Qt::Key_Return); break;
-    case 9:
-        QTest::keyClick(ToFocus, Qt::Key_O, Qt::AltModifier);
-        ClickLedger::FireClickTimer(button(0));
-        break;
+    case 9: QTest::keyClick(ToFocus, Qt::Key_O, Qt::AltModifier); break;
     default: {
         // The animation goes on while the player looks: a few of its 50 ms steps.
         const int ticks = 1 + dice_.Pick(5);

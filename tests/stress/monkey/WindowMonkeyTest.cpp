@@ -105,11 +105,10 @@ private:
     QString error_;
     // Declared after the parts and the error it refers to.
     ModalPlayer modal_ {dice_, parts_.buttons, error_};
-    int action_ = 0;
 
     std::array<int, 9> actionCounts_ {};
     int focusGivenBack_ = 0;
-    int exactAccessKeys_ = 0;
+    int accessKeysOnDisabled_ = 0;
 };
 
 void WindowMonkeyTest::initTestCase()
@@ -130,8 +129,6 @@ void WindowMonkeyTest::initTestCase()
     QVERIFY(parts_.Complete());
     for (QPushButton* button : parts_.buttons)
         connect(button, &QPushButton::clicked, this, [this, button] { Pressed(button); });
-    for (QPushButton* button : {parts_.startOver, parts_.nextHint})
-        connect(button, &QPushButton::pressed, this, [this, button] { clicks_.AccessKeyStarted(button); });
     for (int count = 2; count <= 10; ++count) {
         connect(parts_.rotationItems[count - 2], &QAction::triggered, this,
                 [this, count] { NewGameStarted(static_cast<Int16>(count)); });
@@ -160,9 +157,7 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
             .arg(seed_).arg(action).arg(error, journal_.Recent());
     };
     for (int i = 0; i < ActionCount; ++i) {
-        action_ = i;
         clicks_.BeginAction();
-        clicks_.LandDueClicks(action_);
         const Expected expected = RunAction(Pick(100));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,18 +168,12 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
         if (!error.isEmpty())
             QFAIL(qPrintable(fail(i, error)));
     }
-    clicks_.BeginAction();
-    clicks_.LandLateClicks();
-    const QString error = error_ + clicks_.Settle({}) + Check();
-    QVERIFY2(error.isEmpty(), qPrintable(fail(ActionCount, error)));
-    QVERIFY2(clicks_.AllLanded(), "an access key's click never came");
-
-    qInfo("seed %u: %d actions: clicks %d, Space %d, focus moves %d, access keys %d (%d clicks came later, %d of them "
-          "on a disabled button, %d at once), menus by key %d, by mouse %d, triggered %d, resizes %d, stray keys %d; How to Play shown "
+    qInfo("seed %u: %d actions: clicks %d, Space %d, focus moves %d, access keys %d (%d on a disabled button), "
+          "menus by key %d, by mouse %d, triggered %d, resizes %d, stray keys %d; How to Play shown "
           "%d times, About %d times with %d actions inside it, %d of them clicks on the puzzle window behind; focus "
           "given back %d times",
           seed_, ActionCount, actionCounts_[0], actionCounts_[1], actionCounts_[2], actionCounts_[3],
-          clicks_.LatePresses(), clicks_.LatePressesWhileDisabled(), exactAccessKeys_, actionCounts_[4],
+          accessKeysOnDisabled_, actionCounts_[4],
           actionCounts_[5], actionCounts_[6], actionCounts_[7], actionCounts_[8], modal_.HowToPlayShown(),
           modal_.AboutShown(), modal_.AboutActions(), modal_.ClicksBehindModal(), focusGivenBack_);
     QVERIFY(modal_.HowToPlayShown() > 100);
@@ -215,9 +204,6 @@ Expected WindowMonkeyTest::RunAction(int roll)
 Expected WindowMonkeyTest::ClickPuzzleButton()
 {
     QPushButton* button = dice_.PickOf(parts_.buttons);
-    // A click on a button whose access key's click is still on its way could not be told from that one: that
-    // one comes first, as if its 100 ms had just run out.
-    clicks_.LandLateClick(button);
     journal_.Note(QStringLiteral("click %1%2").arg(button->objectName(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
     const bool reaches = button->isEnabled();
     clicks_.Pressing(button);
@@ -228,7 +214,6 @@ Expected WindowMonkeyTest::ClickPuzzleButton()
 Expected WindowMonkeyTest::PressFocusedButton()
 {
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    clicks_.LandLateClick(focused);
     journal_.Note(QStringLiteral("Space on %1").arg(focused != nullptr ? focused->objectName() : QStringLiteral("no button")));
     const bool reaches = focused != nullptr && focused->isEnabled();
     clicks_.Pressing(focused);
@@ -246,33 +231,15 @@ Expected WindowMonkeyTest::MoveFocus()
 
 Expected WindowMonkeyTest::AccessKey()
 {
-    QPushButton* startOver = parts_.startOver;
-    QPushButton* button = Pick(2) == 0 ? startOver : parts_.nextHint;
-    const Qt::Key key = button == startOver ? Qt::Key_S : Qt::Key_N;
-    // Qt shows the button held down and clicks it 100 ms later, whatever has happened meanwhile. Here the click
-    // comes a few actions later, or now and then at once with the window settled first, and then it must come
-    // exactly when the button was enabled.
-    const int delay = Pick(4);
-    const bool settled = Pick(10) == 0;
-    if (settled)
-        clicks_.LandLateClicks();
-    const bool exact = settled && clicks_.AllLanded();
+    // The key clicks its button at once, once, and never one that is disabled.
+    QPushButton* button = Pick(2) == 0 ? parts_.startOver : parts_.nextHint;
+    const QChar letter = button == parts_.startOver ? QLatin1Char('S') : QLatin1Char('N');
     const bool reaches = button->isEnabled();
-    const int clicksBefore = clicks_.Clicks(button);
-    journal_.Note(QStringLiteral("Alt+%1%2%3").arg(button == startOver ? 'S' : 'N')
-             .arg(reaches ? QString() : QStringLiteral(" (disabled)"), exact ? QStringLiteral(", clicked at once") : QString()));
-    QTest::keyClick(ToFocus, key, Qt::AltModifier);
-    if (exact) {
-        ++exactAccessKeys_;
-        clicks_.LandLateClicks();
-        if ((clicks_.Clicks(button) > clicksBefore) != reaches)
-            error_ = QStringLiteral("Alt+%1 %2 %3").arg(button == startOver ? 'S' : 'N')
-                         .arg(reaches ? QStringLiteral("did not click") : QStringLiteral("clicked the disabled"),
-                              button->objectName());
-    } else {
-        clicks_.Repressed(button, action_ + 1 + delay);
-    }
-    return {};
+    accessKeysOnDisabled_ += reaches ? 0 : 1;
+    journal_.Note(QStringLiteral("Alt+%1%2").arg(letter).arg(reaches ? QString() : QStringLiteral(" (disabled)")));
+    clicks_.Pressing(button);
+    QTest::keyClick(ToFocus, button == parts_.startOver ? Qt::Key_S : Qt::Key_N, Qt::AltModifier);
+    return {reaches ? button : nullptr};
 }
 
 Expected WindowMonkeyTest::MenuByKeys()
@@ -377,9 +344,6 @@ void WindowMonkeyTest::GiveFocusBack()
 void WindowMonkeyTest::Pressed(QPushButton* button)
 {
     switch (clicks_.Clicked(button)) {
-    case ClickLedger::Arrival::Late:
-        journal_.Note(QStringLiteral("  (the access key's click on %1 came)").arg(button->objectName()));
-        break;
     case ClickLedger::Arrival::Pressed: break;
     case ClickLedger::Arrival::Unexpected:
         error_ = QStringLiteral("%1 was clicked though nothing pressed it%2")

@@ -4,6 +4,7 @@
 #include "AboutProbe.h"
 #include "AboutSession.h"
 #include "ClockRandomSource.h"
+#include "CubeIconArt.h"
 #include "ErrorCatalogue.h"
 #include "FontSubstitutes.h"
 #include "NumberedError.h"
@@ -93,13 +94,15 @@ private slots:
             QCOMPARE(window.font().pointSizeF(), 8.25);
             QVERIFY(window.font().bold());
             QCOMPARE(AboutProbe::Timer(window)->interval(), 50);
+            // The game's cube icon, not Qt's generic one.
+            QCOMPARE(window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+                     CubeIconArt::Render(32));
 
-            // Centred by the outer size known at load: before the first showing that is the client size, so the
-            // frame added later may shift it by half its own margins.
+            // Centred by its outer size (the real frame is checked under Xvfb, in about_under_xvfb.sh).
             const QRect screen = window.screen()->geometry();
             const QRect frame = window.frameGeometry();
-            QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= (frame.width() - window.width()) / 2 + 1);
-            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= (frame.height() - window.height()) / 2 + 1);
+            QCOMPARE(frame.topLeft(), QPoint(screen.left() + (screen.width() - frame.width()) / 2,
+                                             screen.top() + (screen.height() - frame.height()) / 2));
         }));
     }
 
@@ -339,12 +342,13 @@ private slots:
                 window.aTimers_Timer(0);
             if (focusOnClear)
                 AboutProbe::Button(window, 1)->setFocus();
+            // Each key presses its button at once, not after a shown press.
             QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             if (closes) {
-                QTRY_VERIFY(!window.isVisible());
+                QVERIFY(!window.isVisible());
                 QVERIFY(ProgramWideFrmAbout.isNull());
             } else {
-                QTRY_VERIFY(AboutChecks::IsBlank(window.Picture()));
+                QVERIFY(AboutChecks::IsBlank(window.Picture()));
                 QVERIFY(window.isVisible());
             }
         }));

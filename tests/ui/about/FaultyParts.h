@@ -29,11 +29,11 @@ public:
         return AboutParts::CreatePanel(parent, name);
     }
 
-    std::unique_ptr<LinePicture> CreatePicture(QSize pixels, const QColor& background) override
+    std::unique_ptr<LinePicture> CreatePicture(QSize pixels, const QColor& background, double ratio) override
     {
         if (property_)
-            return AboutParts::CreatePicture(pixels, background);
-        return std::make_unique<FailingPicture>(pixels, background);
+            return AboutParts::CreatePicture(pixels, background, ratio);
+        return std::make_unique<FailingPicture>(pixels, background, ratio);
     }
 
 private:

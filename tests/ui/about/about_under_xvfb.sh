@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual X server with a window manager: File > 5 Random Rotations, Help > About
-# opens "About Quarvex", lines build up on the background behind the panels, Alt+C clears them, Esc closes the
+# opens "About Quarvex" centred by its frame and carrying the game's icon, lines build up on the background behind the panels, Alt+C clears them, Esc closes the
 # window and the puzzle window is active again with only "5 Random Rotations" checked.
 # Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 without xvfb-run)
 set -euo pipefail
@@ -55,6 +55,15 @@ xdotool key a
 about=$(wait_for_window 'About Quarvex')
 size=$(xdotool getwindowgeometry "$about" | sed -n 's/ *Geometry: //p')
 [ "$size" = 369x329 ] || fail "About window is $size, not 369x329"
+check_frame_centred "$about" "the About window"
+
+# The window manager gets the same cube icon for both windows, at each size the program offers it.
+icon_of() { xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //'; }
+about_icon=$(icon_of "$about")
+icon_sizes=$(echo "$about_icon" | tr -d ' ' | awk -F, '{ i = 1; while (i < NF) { s = s " " $i "x" $(i + 1); i += 2 + $i * $(i + 1) } print s }')
+echo "About window icon sizes:$icon_sizes"
+[[ " $icon_sizes " == *" 32x32 "* ]] || fail "the About window has no 32 x 32 icon (it has:$icon_sizes)"
+[ "$about_icon" = "$(icon_of "$main")" ] || fail "the About window's icon is not the puzzle window's"
 
 sleep 0.5
 import -window "$about" "$work/early.png"

@@ -1,5 +1,7 @@
 // Guards the puzzle window: its frame, layout, fonts and focus order, the drawing against the shape rule, what each
-// button and menu does to the tiles, hints, Start Over, the check marks, How to Play and the About command.
+// button and menu does to the tiles, hints, Start Over, the check marks, the win band's colours, access keys, How to
+// Play and the About command.
+#include "CubeIconArt.h"
 #include "CubePicture.h"
 #include "CubeState.h"
 #include "FontSubstitutes.h"
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +143,7 @@ private slots:
     void hintsSolveTheGame_data();
     void hintsSolveTheGame();
     void startOverRestoresAllSixFaces();
+    void winBandTakesTheSystemButtonColours();
 
     void menusAreAsTabled();
     void rotationCommandStartsANewGame_data();
@@ -170,11 +174,14 @@ void PuzzleWindowTest::windowOpensCentredWithItsFrameAndIcon()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+             CubeIconArt::Render(32));
 
     const QRect screen = window.screen()->geometry();
     const QRect frame = window.frameGeometry();
-    QVERIFY(qAbs(frame.left() - (screen.left() + (screen.width() - frame.width()) / 2)) <= 1);
-    QVERIFY(qAbs(frame.top() - (screen.top() + (screen.height() - frame.height()) / 2)) <= 1);
+    // Centred by its outer size (the real frame is checked under Xvfb, in quarvex_under_xvfb.sh).
+    QCOMPARE(frame.topLeft(), QPoint(screen.left() + (screen.width() - frame.width()) / 2,
+                                     screen.top() + (screen.height() - frame.height()) / 2));
 }
 
 void PuzzleWindowTest::controlsStandAtTheirPlaces_data()
@@ -458,6 +465,55 @@ void PuzzleWindowTest::hintsSolveTheGame()
     QVERIFY(solve->isEnabled());
 }
 
+// Returns "" when every pixel of the band is its background, its text colour, or an edge blend between the two,
+// with the background all round its border and some text in the full colour.
+QString CheckBand(const QImage& client, const QRect& band, const QColor& face, const QColor& text)
+{
+    const auto between = [](int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); };
+    int inked = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QColor pixel = client.pixelColor(x, y);
+            const bool border = x == band.left() || x == band.right() || y == band.top() || y == band.bottom();
+            if (border && pixel.rgb() != face.rgb())
+                return QStringLiteral("border pixel (%1, %2) is %3, not the button face").arg(x).arg(y).arg(pixel.name());
+            if (!between(pixel.red(), face.red(), text.red()) || !between(pixel.green(), face.green(), text.green()) ||
+                !between(pixel.blue(), face.blue(), text.blue()))
+                return QStringLiteral("pixel (%1, %2) is %3, neither face nor text").arg(x).arg(y).arg(pixel.name());
+            inked += pixel.rgb() == text.rgb() ? 1 : 0;
+        }
+    }
+    return inked > 50 ? QString() : QStringLiteral("only %1 pixels in the text colour").arg(inked);
+}
+
+void PuzzleWindowTest::winBandTakesTheSystemButtonColours()
+{
+    // Colours no other role of the window uses, so a band in the window's grey or its text colour shows.
+    const QPalette system = QApplication::palette();
+    QPalette colours = system;
+    colours.setColor(QPalette::Button, QColor(40, 160, 220));
+    colours.setColor(QPalette::ButtonText, QColor(200, 30, 60));
+    QApplication::setPalette(colours);
+    const auto restore = qScopeGuard([&system] { QApplication::setPalette(system); });
+
+    WindowHarness harness({FirstGame});
+    QVERIFY(harness.ShowAndWait());
+    for (int hint = 0; hint < 2; ++hint)
+        WindowHarness::Click(harness.Button(QStringLiteral("ButtonSolve")));
+    QVERIFY(harness.Window().Game().State().IsSolved());
+    const QRect band(24, 16, 273, 25);
+    QString error = CheckBand(harness.GrabClient(), band, QColor(40, 160, 220), QColor(200, 30, 60));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // A change of the system's colours while it is shown reaches it too.
+    colours.setColor(QPalette::Button, QColor(250, 240, 120));
+    colours.setColor(QPalette::ButtonText, QColor(20, 90, 30));
+    QApplication::setPalette(colours);
+    QCoreApplication::processEvents();
+    error = CheckBand(harness.GrabClient(), band, QColor(250, 240, 120), QColor(20, 90, 30));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
 void PuzzleWindowTest::startOverRestoresAllSixFaces()
 {
     WindowHarness harness({FirstGame});
@@ -658,14 +714,32 @@ void PuzzleWindowTest::keysDoOnlyWhatButtonsAndMenusDo()
     QCOMPARE(startOverClicks.count(), 0);
     QCOMPARE(solveClicks.count(), 0);
 
-    // Alt+N presses Next Hint, Alt+S presses Start Over (an access key animates its button's press).
+    // Alt+N presses Next Hint and Alt+S Start Over at once, once per press: two quick hints undo two moves.
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(solveClicks.count(), 1);
+    QCOMPARE(solveClicks.count(), 1);
     QCOMPARE(window.Game().HintIndex(), 0);
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(startOverClicks.count(), 1);
+    QCOMPARE(startOverClicks.count(), 1);
     QVERIFY(window.Game().State() == scrambled);
-    QCOMPARE(window.Game().HintIndex(), 1);
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(solveClicks.count(), 3);
+    QVERIFY(window.Game().State().IsSolved());
+
+    // A key is handled before the click that follows it: Start Over, then the layer move on the scramble.
+    QPushButton* layer = harness.Button(QStringLiteral("ButtonFlip(5)"));
+    WindowHarness::Click(layer);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    WindowHarness::Click(layer);
+    CubeState expected = scrambled;
+    expected.ApplyMove(5);
+    QVERIFY(window.Game().State() == expected);
+
+    // The layer move turned the hints off: Alt+N presses nothing now.
+    QVERIFY(!solve->isEnabled());
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(solveClicks.count(), 3);
+    QVERIFY(window.Game().State() == expected);
 }
 
 QTEST_MAIN(PuzzleWindowTest)

@@ -1,0 +1,68 @@
+#include "DeviceTileArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int BlockFor(double ratio)
+{
+    return std::max(1, static_cast<int>(std::lround(ratio)));
+}
+
+// The largest step at which the tiles meet exactly and the hexagon, in blocks, fits the layout's at the ratio.
+int StepFor(double ratio, int block)
+{
+    const QSize layout = TileGeometry(TileGeometry::WindowStep).HexagonSize();
+    const QSize room(static_cast<int>(std::lround(layout.width() * ratio)),
+                     static_cast<int>(std::lround(layout.height() * ratio)));
+    int best = 1;
+    for (int step = 1;; ++step) {
+        const QSize size = TileGeometry(step).HexagonSize() * block;
+        if (size.width() > room.width() || size.height() > room.height())
+            return best;
+        if (TileGeometry::TilesMeetExactly(step))
+            best = step;
+    }
+}
+
+int ShapeIndex(TileShape shape)
+{
+    return static_cast<int>(shape);
+}
+
+} // namespace
+
+DeviceTileArt::DeviceTileArt(double ratio)
+    : ratio_(ratio), block_(BlockFor(ratio)), step_(StepFor(ratio, block_)), pictures_(step_)
+{
+    if (block_ == 1)
+        return;
+    for (const TileShape shape : {TileShape::Top, TileShape::Left, TileShape::Right}) {
+        for (Int16 code = 0; code < CodeCount; ++code) {
+            const QImage& picture = pictures_.Picture(shape, code);
+            if (!picture.isNull())
+                blocks_[ShapeIndex(shape)][code] = picture.scaled(picture.size() * block_);
+        }
+    }
+}
+
+QSize DeviceTileArt::HexagonSize() const
+{
+    return pictures_.Geometry().HexagonSize() * block_;
+}
+
+QPoint DeviceTileArt::Corner(TileShape shape, int tile) const
+{
+    return pictures_.Geometry().Corner(shape, tile) * block_;
+}
+
+const QImage& DeviceTileArt::Picture(TileShape shape, Int16 code) const
+{
+    if (block_ == 1)
+        return pictures_.Picture(shape, code);
+    static const QImage none;
+    if (code < 0 || code >= CodeCount)
+        return none;
+    return blocks_[ShapeIndex(shape)][code];
+}
