@@ -26,11 +26,6 @@ int StepFor(double ratio, int block)
     }
 }
 
-int ShapeIndex(TileShape shape)
-{
-    return static_cast<int>(shape);
-}
-
 } // namespace
 
 DeviceTileArt::DeviceTileArt(double ratio)
