@@ -9,7 +9,7 @@ void ClickLedger::BeginAction()
     newGames_.clear();
 }
 
-ClickLedger::Arrival ClickLedger::Clicked(QPushButton* button)
+ClickLedger::Arrival ClickLedger::Clicked(const QPushButton* button)
 {
     if (button == pressing_) {
         ++pressesArrived_;

@@ -27,7 +27,7 @@ public:
     void Pressing(QPushButton* button) { pressing_ = button; }
 
     // Counts a button's click and says whose it was: the present action's or nobody's.
-    Arrival Clicked(QPushButton* button);
+    Arrival Clicked(const QPushButton* button);
 
     void NewGameStarted(Int16 count) { newGames_.push_back(count); }
 
