@@ -7,6 +7,7 @@
 #include "QtMessageBoxes.h"
 #include "ScreenReaderReach.h"
 #include "SystemDisplayServers.h"
+#include "Translations.h"
 #include "frmQuarvex.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(ProductInfo::DesktopEntryId());
     // Before any widget exists, so every caption picks up the stand-in fonts.
     InstallFontSubstitutes();
+    // Before any widget exists too, so every caption is set in the player's language.
+    Translations::InstallForSystem();
 
     ClockRandomSource random;
     QtMessageBoxes boxes;

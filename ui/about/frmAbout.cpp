@@ -80,6 +80,14 @@ QColor LineColourOf(Int16 code)
     return ConsolePalette::Colour(code);
 }
 
+// The team's own credit line speaks the player's language; one set at build time is shown as it was given.
+QString CreditCaption()
+{
+    static const char* const teamCredit = QT_TRANSLATE_NOOP("frmAbout", "by the Quarvex team");
+    const QString credit = ProductInfo::Credit();
+    return credit == QLatin1String(teamCredit) ? frmAbout::tr(teamCredit) : credit;
+}
+
 } // namespace
 
 frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
@@ -140,7 +148,7 @@ void frmAbout::BuildPanels(AboutParts& parts)
         panel->SetForeColor(panelColours[k]);
         aTxtBoxes[k] = panel;
     }
-    aTxtBoxes[1]->SetCaption(ProductInfo::Credit());
+    aTxtBoxes[1]->SetCaption(CreditCaption());
 
     pnlEMail = parts.CreatePanel(this, QStringLiteral("pnlEMail"));
     pnlEMail->setObjectName(QStringLiteral("pnlEMail"));
@@ -151,7 +159,7 @@ void frmAbout::BuildPanels(AboutParts& parts)
 
 void frmAbout::BuildButtons()
 {
-    const std::array<QString, ButtonCount> captions {QStringLiteral("&OK"), QStringLiteral("&Clear")};
+    const std::array<QString, ButtonCount> captions {tr("&OK"), tr("&Clear")};
     for (Int16 k = 0; k < ButtonCount; ++k) {
         auto* button = new AccessKeyButton(captions[k], this);
         button->setObjectName(QStringLiteral("aCmdButtons(%1)").arg(k));
@@ -182,15 +190,15 @@ void frmAbout::Form_Load()
 
         CentreOnScreen(*this);
 
-        setWindowTitle(QStringLiteral("About ") + ProductInfo::Name());
+        setWindowTitle(tr("About %1").arg(ProductInfo::Name()));
 
         aTxtBoxes[0]->SetCaption(ProductInfo::Name());
         SetPanelFont(aTxtBoxes[0], true, false, QStringLiteral("Times New Roman"), 24);
         SetPanelFont(aTxtBoxes[1], true, false, QStringLiteral("Times New Roman"), 14);
-        aTxtBoxes[2]->SetCaption(QStringLiteral("Version ") + ProductInfo::Version());
+        aTxtBoxes[2]->SetCaption(tr("Version %1").arg(ProductInfo::Version()));
         SetPanelFont(aTxtBoxes[2], false, true, QStringLiteral("Times New Roman"), 12);
-        pnlEMail->SetCaption(QStringLiteral("e-mail: ") + ProductInfo::EMail() + QStringLiteral("\r\n") +
-                             QStringLiteral("home page: ") + ProductInfo::HomePage());
+        pnlEMail->SetCaption(tr("e-mail: %1").arg(ProductInfo::EMail()) + QStringLiteral("\r\n") +
+                             tr("home page: %1").arg(ProductInfo::HomePage()));
 
         Initialize();
     });

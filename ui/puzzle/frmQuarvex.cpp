@@ -47,11 +47,6 @@ QPoint LayerButtonPosition(Int16 move)
     return forward ? QPoint(167 + 15 * k, 220 - 10 * k) : QPoint(99 + 15 * k, 98 - 10 * k);
 }
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("frmQuarvex", text);
-}
-
 // What a screen reader says of a turn button: a short name heard on every Tab, and the detail after it.
 struct ButtonWords {
     QString name;
@@ -69,26 +64,26 @@ ButtonWords LayerButtonWords(Int16 move)
     const CubeState::Axis axis = CubeState::AxisOf(move);
     if (axis == CubeState::Axis::Rows) {
         if (forward)
-            return {Translated("Row %1 to the right").arg(n),
-                    Translated("Turn row %1 of the left face onto the right face").arg(n)};
-        return {Translated("Row %1 to the left").arg(n),
-                Translated("Turn row %1 of the right face onto the left face").arg(n)};
+            return {frmQuarvex::tr("Row %1 to the right").arg(n),
+                    frmQuarvex::tr("Turn row %1 of the left face onto the right face").arg(n)};
+        return {frmQuarvex::tr("Row %1 to the left").arg(n),
+                frmQuarvex::tr("Turn row %1 of the right face onto the left face").arg(n)};
     }
     if (axis == CubeState::Axis::LeftColumns) {
         if (forward)
-            return {Translated("Left column %1 up").arg(n),
-                    Translated("Turn column %1 of the left face up onto the top face, where it stays column %1").arg(n)};
-        return {Translated("Left column %1 down").arg(n),
-                Translated("Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
+            return {frmQuarvex::tr("Left column %1 up").arg(n),
+                    frmQuarvex::tr("Turn column %1 of the left face up onto the top face, where it stays column %1").arg(n)};
+        return {frmQuarvex::tr("Left column %1 down").arg(n),
+                frmQuarvex::tr("Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
                     .arg(n)};
     }
     if (forward)
-        return {Translated("Right column %1 up").arg(n),
-                Translated("Turn column %1 of the right face up onto the top face, where it becomes row %2")
+        return {frmQuarvex::tr("Right column %1 up").arg(n),
+                frmQuarvex::tr("Turn column %1 of the right face up onto the top face, where it becomes row %2")
                     .arg(n)
                     .arg(topRow)};
-    return {Translated("Right column %1 down").arg(n),
-            Translated("Turn row %2 of the top face, the strip above column %1 of the right face, down onto it")
+    return {frmQuarvex::tr("Right column %1 down").arg(n),
+            frmQuarvex::tr("Turn row %2 of the top face, the strip above column %1 of the right face, down onto it")
                 .arg(n)
                 .arg(topRow)};
 }
@@ -118,24 +113,30 @@ const std::array<CubeButtonSpec, 6> CubeButtons {{
 // The words of the cube's spoken text, translated; English is the source.
 CubeWords SpokenCubeWords()
 {
-    const auto word = [](const char* text) { return Translated(text).toStdString(); };
-    return {{word("blue"), word("green"), word("cyan"), word("red"), word("magenta"), word("yellow")},
-            {word("Top face, row %1: %2, %3, %4, %5."), word("Left face, row %1: %2, %3, %4, %5."),
-             word("Right face, row %1: %2, %3, %4, %5.")},
-            word("The cube is solved."),
-            word("The cube is not solved yet.")};
+    const auto word = [](const QString& text) { return text.toStdString(); };
+    return {{word(frmQuarvex::tr("blue")), word(frmQuarvex::tr("green")), word(frmQuarvex::tr("cyan")),
+             word(frmQuarvex::tr("red")), word(frmQuarvex::tr("magenta")), word(frmQuarvex::tr("yellow"))},
+            {word(frmQuarvex::tr("Top face, row %1: %2, %3, %4, %5.")),
+             word(frmQuarvex::tr("Left face, row %1: %2, %3, %4, %5.")),
+             word(frmQuarvex::tr("Right face, row %1: %2, %3, %4, %5."))},
+            word(frmQuarvex::tr("The cube is solved.")),
+            word(frmQuarvex::tr("The cube is not solved yet."))};
 }
 
 // The layer buttons in focus order, after Start Over, Next Hint and the six cube buttons.
 constexpr std::array<Int16, 24> LayerFocusOrder {16, 17, 18, 19, 7,  6,  5,  4,  11, 10, 9,  8,
                                                  15, 14, 13, 12, 3,  2,  1,  0,  24, 25, 26, 27};
 
-const QString HowToPlay = QStringLiteral(
-    "QUARVEX\r\n\r\n"
-    "To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.\r\n\r\n"
-    "Use the small buttons to rotate a section of the cube.\r\n\r\n"
-    "Use the large buttons to rotate the entire cube.\r\n\r\n"
-    "For some hints, first click the Start Over button, then use the Next Hint button.");
+// The title line and the four sentences, each after an empty line; translators see one sentence at a time.
+QString HowToPlay()
+{
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    return QStringLiteral("QUARVEX") + paragraph +
+           frmQuarvex::tr("To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.") +
+           paragraph + frmQuarvex::tr("Use the small buttons to rotate a section of the cube.") + paragraph +
+           frmQuarvex::tr("Use the large buttons to rotate the entire cube.") + paragraph +
+           frmQuarvex::tr("For some hints, first click the Start Over button, then use the Next Hint button.");
+}
 
 QWidget* MakeLine(QWidget* client, const char* name, const QColor& colour)
 {
@@ -195,12 +196,11 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
 
 void frmQuarvex::BuildMenus()
 {
-    QMenu* menuGame = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* menuGame = menuBar()->addMenu(tr("&File"));
     menuGame->setObjectName(QStringLiteral("MenuGame"));
     for (Int16 count = Puzzle::MinRotationCount; count <= Puzzle::MaxRotationCount; ++count) {
-        // Ten takes its access key on the 0.
-        const QString caption = count < 10 ? QStringLiteral("&%1 Random Rotations").arg(count)
-                                           : QStringLiteral("1&0 Random Rotations");
+        // Ten takes its access key on the 0. The count decides the plural form in some languages.
+        const QString caption = count < 10 ? tr("&%n Random Rotations", nullptr, count) : tr("1&0 Random Rotations");
         QAction* item = menuGame->addAction(caption);
         item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
         item->setCheckable(true);
@@ -209,17 +209,17 @@ void frmQuarvex::BuildMenus()
         rotationItems_[count - Puzzle::MinRotationCount] = item;
     }
     menuGame->addSeparator();
-    QAction* menuExit = menuGame->addAction(QStringLiteral("E&xit"));
+    QAction* menuExit = menuGame->addAction(tr("E&xit"));
     menuExit->setObjectName(QStringLiteral("MenuExit"));
     connect(menuExit, &QAction::triggered, this, &frmQuarvex::MenuExit_Click);
 
-    QMenu* menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* menuHelp = menuBar()->addMenu(tr("&Help"));
     menuHelp->setObjectName(QStringLiteral("MenuHelp"));
-    QAction* menuInstructions = menuHelp->addAction(QStringLiteral("&How to Play..."));
+    QAction* menuInstructions = menuHelp->addAction(tr("&How to Play..."));
     menuInstructions->setObjectName(QStringLiteral("MenuInstructions"));
     connect(menuInstructions, &QAction::triggered, this, &frmQuarvex::MenuInstructions_Click);
     menuHelp->addSeparator();
-    QAction* menuAbout = menuHelp->addAction(QStringLiteral("&About Quarvex..."));
+    QAction* menuAbout = menuHelp->addAction(tr("&About Quarvex..."));
     menuAbout->setObjectName(QStringLiteral("MenuAbout"));
     connect(menuAbout, &QAction::triggered, this, &frmQuarvex::MenuAbout_Click);
 }
@@ -247,7 +247,7 @@ void frmQuarvex::BuildControls(QWidget* client)
         const CubeButtonSpec& spec = CubeButtons[k];
         QPushButton* button = MakeButton(client, QStringLiteral("ButtonCube(%1)").arg(k),
                                          QString::fromLatin1(spec.caption), QRect(spec.position, CubeButtonSize));
-        Describe(button, {Translated(spec.name), Translated(spec.description)});
+        Describe(button, {tr(spec.name), tr(spec.description)});
         connect(button, &QPushButton::clicked, this, [this, k] { ButtonCube_Click(k); });
         ButtonCube[k] = button;
     }
@@ -260,12 +260,12 @@ void frmQuarvex::BuildControls(QWidget* client)
         ButtonFlip[move] = button;
     }
 
-    ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), QStringLiteral("&Start Over"),
+    ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), tr("&Start Over"),
                                  QRect(64, 296, 89, 25));
     ButtonStartOver->setAccessibleDescription(
         tr("Return the cube to the position this game started from, with the hints on again"));
     connect(ButtonStartOver, &QPushButton::clicked, this, &frmQuarvex::ButtonStartOver_Click);
-    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), QStringLiteral("&Next Hint"),
+    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), tr("&Next Hint"),
                              QRect(168, 296, 89, 25));
     ButtonSolve->setAccessibleDescription(
         tr("Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over"));
@@ -344,7 +344,7 @@ void frmQuarvex::MenuFlips_Click(Int16 count)
 
 void frmQuarvex::MenuInstructions_Click()
 {
-    boxes_.Show(this, Title, HowToPlay, QMessageBox::NoIcon);
+    boxes_.Show(this, Title, HowToPlay(), QMessageBox::NoIcon);
 }
 
 void frmQuarvex::MenuAbout_Click()

@@ -1,17 +1,19 @@
 #include "ErrorCatalogue.h"
 
+#include <QCoreApplication>
+
 QString ErrorCatalogue::Description(Int16 number)
 {
     switch (number) {
     case Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("ErrorCatalogue", "Overflow");
     case OutOfMemory:
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("ErrorCatalogue", "Out of memory");
     case InternalError:
-        return QStringLiteral("Internal error");
+        return QCoreApplication::translate("ErrorCatalogue", "Internal error");
     case InvalidPropertyValue:
-        return QStringLiteral("Invalid property value");
+        return QCoreApplication::translate("ErrorCatalogue", "Invalid property value");
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QCoreApplication::translate("ErrorCatalogue", "Application-defined or object-defined error");
     }
 }

@@ -6,6 +6,7 @@
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -41,6 +42,12 @@ bool IsOnlySpaces(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
+// A label of the message, translated, with the two spaces and the tab that line up the values.
+QString Label(const char* label)
+{
+    return QCoreApplication::translate("QuarvexBas", label) + QStringLiteral("  \t");
+}
+
 } // namespace
 
 void QuarvexBas::InstallMessageBoxes(MessageBoxes* boxes)
@@ -52,8 +59,8 @@ QString QuarvexBas::ReportMessage(const QString& description, const QString& mod
                                   const QString& procedureText, const QString& extraText)
 {
     QString message = QLatin1Char('"') + description + QLatin1Char('"') + LineBreak + LineBreak +
-                      QStringLiteral("Module Name:  \t") + moduleName + LineBreak +
-                      QStringLiteral("Procedure Name:  \t") + procedureText;
+                      Label(QT_TRANSLATE_NOOP("QuarvexBas", "Module Name:")) + moduleName + LineBreak +
+                      Label(QT_TRANSLATE_NOOP("QuarvexBas", "Procedure Name:")) + procedureText;
     if (!IsOnlySpaces(extraText))
         message += LineBreak + LineBreak + extraText;
     return message;
@@ -75,7 +82,7 @@ void QuarvexBas::ReportError(const QString& procedureText, const QString& module
     Attempt([&] { message = ReportMessage(description, moduleName, procedureText, extraText); });
 
     Attempt([&] {
-        Boxes().Show(QApplication::activeWindow(), ProductInfo::Name() + QStringLiteral(" - Error"), message,
+        Boxes().Show(QApplication::activeWindow(), QCoreApplication::translate("QuarvexBas", "%1 - Error").arg(ProductInfo::Name()), message,
                      QMessageBox::Critical);
     });
 }

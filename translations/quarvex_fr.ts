@@ -1,0 +1,183 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ErrorCatalogue</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Erreur définie par l’application ou par l’objet</translation>
+    </message>
+</context>
+<context>
+    <name>QuarvexBas</name>
+    <message>
+        <source>Module Name:</source>
+        <translation>Nom du module&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Procedure Name:</source>
+        <translation>Nom de la procédure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 - Error</source>
+        <translation>%1 - Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>by the Quarvex team</source>
+        <translation>par l’équipe Quarvex</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>e-mail: %1</source>
+        <translation>courriel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>home page: %1</source>
+        <translation>site web&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmQuarvex</name>
+    <message>
+        <source>Turn row %1 of the left face onto the right face</source>
+        <translation>Tourner la rangée %1 de la face gauche vers la face droite</translation>
+    </message>
+    <message>
+        <source>Turn row %1 of the right face onto the left face</source>
+        <translation>Tourner la rangée %1 de la face droite vers la face gauche</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face</source>
+        <translation>Tourner la colonne %1 de la face gauche vers le haut, sur la face du dessus</translation>
+    </message>
+    <message>
+        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
+        <translation>Rabattre sur la face gauche la bande de la face du dessus qui surmonte sa colonne %1</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face</source>
+        <translation>Tourner la colonne %1 de la face droite vers le haut, sur la face du dessus</translation>
+    </message>
+    <message>
+        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
+        <translation>Rabattre sur la face droite la bande de la face du dessus qui surmonte sa colonne %1</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: left face to the right</source>
+        <translation>Tourner tout le cube&#xa0;: face gauche vers la droite</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: left face up to the top</source>
+        <translation>Tourner tout le cube&#xa0;: face gauche vers le haut</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: right face to the left</source>
+        <translation>Tourner tout le cube&#xa0;: face droite vers la gauche</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: top face down to the left</source>
+        <translation>Tourner tout le cube&#xa0;: face du dessus vers le bas, à gauche</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: top face down to the right</source>
+        <translation>Tourner tout le cube&#xa0;: face du dessus vers le bas, à droite</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: right face up to the top</source>
+        <translation>Tourner tout le cube&#xa0;: face droite vers le haut</translation>
+    </message>
+    <message>
+        <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
+        <translation>Pour résoudre le casse-tête, tournez des parties du cube jusqu’à ce que chaque face du cube soit d’une seule couleur.</translation>
+    </message>
+    <message>
+        <source>Use the small buttons to rotate a section of the cube.</source>
+        <translation>Utilisez les petits boutons pour tourner une partie du cube.</translation>
+    </message>
+    <message>
+        <source>Use the large buttons to rotate the entire cube.</source>
+        <translation>Utilisez les grands boutons pour tourner le cube entier.</translation>
+    </message>
+    <message>
+        <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
+        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton Recommencer, puis utilisez le bouton Indice suivant.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n Random Rotations</source>
+        <translation>
+            <numerusform>&amp;%n rotation aléatoire</numerusform>
+            <numerusform>&amp;%n rotations aléatoires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1&amp;0 Random Rotations</source>
+        <translation>1&amp;0 rotations aléatoires</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation>&amp;Comment jouer...</translation>
+    </message>
+    <message>
+        <source>&amp;About Quarvex...</source>
+        <translation>À &amp;propos de Quarvex...</translation>
+    </message>
+    <message>
+        <source>You did it!</source>
+        <translation>Vous avez réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Start Over</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hint</source>
+        <translation>&amp;Indice suivant</translation>
+    </message>
+</context>
+</TS>

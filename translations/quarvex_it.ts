@@ -1,0 +1,183 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ErrorCatalogue</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Superamento della capacità</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Errore interno</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valore della proprietà non valido</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Errore definito dall’applicazione o dall’oggetto</translation>
+    </message>
+</context>
+<context>
+    <name>QuarvexBas</name>
+    <message>
+        <source>Module Name:</source>
+        <translation>Nome modulo:</translation>
+    </message>
+    <message>
+        <source>Procedure Name:</source>
+        <translation>Nome procedura:</translation>
+    </message>
+    <message>
+        <source>%1 - Error</source>
+        <translation>%1 - Errore</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>by the Quarvex team</source>
+        <translation>dal team di Quarvex</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>e-mail: %1</source>
+        <translation>posta elettronica: %1</translation>
+    </message>
+    <message>
+        <source>home page: %1</source>
+        <translation>sito web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmQuarvex</name>
+    <message>
+        <source>Turn row %1 of the left face onto the right face</source>
+        <translation>Ruota la riga %1 della faccia sinistra sulla faccia destra</translation>
+    </message>
+    <message>
+        <source>Turn row %1 of the right face onto the left face</source>
+        <translation>Ruota la riga %1 della faccia destra sulla faccia sinistra</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face</source>
+        <translation>Ruota la colonna %1 della faccia sinistra in su, sulla faccia superiore</translation>
+    </message>
+    <message>
+        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
+        <translation>Abbassa sulla faccia sinistra la striscia della faccia superiore sopra la sua colonna %1</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face</source>
+        <translation>Ruota la colonna %1 della faccia destra in su, sulla faccia superiore</translation>
+    </message>
+    <message>
+        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
+        <translation>Abbassa sulla faccia destra la striscia della faccia superiore sopra la sua colonna %1</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: left face to the right</source>
+        <translation>Ruota tutto il cubo: faccia sinistra verso destra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: left face up to the top</source>
+        <translation>Ruota tutto il cubo: faccia sinistra verso l’alto</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: right face to the left</source>
+        <translation>Ruota tutto il cubo: faccia destra verso sinistra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: top face down to the left</source>
+        <translation>Ruota tutto il cubo: faccia superiore in giù, verso sinistra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: top face down to the right</source>
+        <translation>Ruota tutto il cubo: faccia superiore in giù, verso destra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: right face up to the top</source>
+        <translation>Ruota tutto il cubo: faccia destra verso l’alto</translation>
+    </message>
+    <message>
+        <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
+        <translation>Per risolvere il rompicapo, ruota parti del cubo finché ogni faccia del cubo non è di un solo colore.</translation>
+    </message>
+    <message>
+        <source>Use the small buttons to rotate a section of the cube.</source>
+        <translation>Usa i pulsanti piccoli per ruotare una parte del cubo.</translation>
+    </message>
+    <message>
+        <source>Use the large buttons to rotate the entire cube.</source>
+        <translation>Usa i pulsanti grandi per ruotare l’intero cubo.</translation>
+    </message>
+    <message>
+        <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
+        <translation>Per avere dei suggerimenti, fai prima clic sul pulsante Ricomincia, poi usa il pulsante Suggerimento.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n Random Rotations</source>
+        <translation>
+            <numerusform>&amp;%n rotazione casuale</numerusform>
+            <numerusform>&amp;%n rotazioni casuali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1&amp;0 Random Rotations</source>
+        <translation>1&amp;0 rotazioni casuali</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play...</source>
+        <translation>&amp;Come si gioca...</translation>
+    </message>
+    <message>
+        <source>&amp;About Quarvex...</source>
+        <translation>&amp;Informazioni su Quarvex...</translation>
+    </message>
+    <message>
+        <source>You did it!</source>
+        <translation>Ce l’hai fatta!</translation>
+    </message>
+    <message>
+        <source>&amp;Start Over</source>
+        <translation>&amp;Ricomincia</translation>
+    </message>
+    <message>
+        <source>&amp;Next Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+</context>
+</TS>

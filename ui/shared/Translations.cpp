@@ -1,0 +1,90 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString FilePrefix = QStringLiteral("quarvex_");
+const QString FileSuffix = QStringLiteral(".qm");
+
+// The language part of a shipped name: "pt" of "pt_BR".
+QString LanguagePart(const QString& name)
+{
+    return name.section(QLatin1Char('_'), 0, 0);
+}
+
+// The shipped language for one of the player's languages, or an empty string when there is none.
+QString Match(const QLocale& wanted, const QStringList& shipped)
+{
+    const QString full = wanted.name();
+    const QString language = LanguagePart(full);
+    if (shipped.contains(full))
+        return full;
+    if (shipped.contains(language))
+        return language;
+    for (const QString& name : shipped) {
+        if (LanguagePart(name) == language)
+            return name;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList Translations::Shipped(const QString& folder)
+{
+    QStringList languages;
+    const QStringList files = QDir(folder).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files,
+                                                     QDir::Name);
+    for (const QString& file : files)
+        languages.append(file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size()));
+    return languages;
+}
+
+QString Translations::Choose(const QString& messagesLocale, const QStringList& preferred, const QStringList& shipped)
+{
+    if (QLocale(messagesLocale).language() == QLocale::C)
+        return {};
+    for (const QString& entry : preferred) {
+        const QLocale wanted(entry);
+        if (wanted.language() == QLocale::English)
+            return {};
+        // A code Qt does not know reads as C: not a language, so the next one is asked.
+        if (wanted.language() == QLocale::C)
+            continue;
+        const QString match = Match(wanted, shipped);
+        if (!match.isEmpty())
+            return match;
+    }
+    return {};
+}
+
+bool Translations::Install(const QString& language, const QString& folder)
+{
+    auto* game = new QTranslator(QCoreApplication::instance());
+    if (!game->load(FilePrefix + language, folder)) {
+        delete game;
+        return false;
+    }
+    QCoreApplication::installTranslator(game);
+    // Qt's own strings, such as the message box's OK: from Qt's translations folder, when it has the language.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return true;
+}
+
+QString Translations::InstallForSystem()
+{
+    const QLocale system = QLocale::system();
+    const QString language = Choose(system.name(), system.uiLanguages(), Shipped(Folder()));
+    if (language.isEmpty() || !Install(language, Folder()))
+        return {};
+    return language;
+}
