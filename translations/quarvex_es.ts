@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Para recibir pistas, pulsa primero el botón Reiniciar y luego usa el botón Siguiente pista.</translation>
+        <translation>Para recibir pistas, pulsa primero el botón Reiniciar y luego usa el botón Otra pista.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>&amp;Next Hint</source>
-        <translation>&amp;Siguiente pista</translation>
+        <translation>&amp;Otra pista</translation>
     </message>
 </context>
 </TS>

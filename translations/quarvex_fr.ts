@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton Recommencer, puis utilisez le bouton Indice suivant.</translation>
+        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton Recommencer, puis utilisez le bouton Indice.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>&amp;Next Hint</source>
-        <translation>&amp;Indice suivant</translation>
+        <translation>&amp;Indice</translation>
     </message>
 </context>
 </TS>

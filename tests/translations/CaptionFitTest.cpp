@@ -190,11 +190,11 @@ private slots:
 void CaptionFitTest::initTestCase()
 {
     InstallFontSubstitutes();
-    // A run that names its fonts (QUARVEX_EXPECT_FONTS) measures in exactly those, not in a fallback.
+    // A run that names its fonts (QUARVEX_EXPECT_FONTS, comma-separated) measures in exactly those, not in a fallback.
     const QString expected = qEnvironmentVariable("QUARVEX_EXPECT_FONTS");
     if (expected.isEmpty())
         return;
-    const QStringList families = expected.split(QLatin1Char(';'));
+    const QStringList families = expected.split(QLatin1Char(','));
     for (const QString& requested : {QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman")}) {
         const QString resolved = QFontInfo(QFont(requested)).family();
         QVERIFY2(families.contains(resolved), qPrintable(requested + QStringLiteral(" is drawn in ") + resolved));
