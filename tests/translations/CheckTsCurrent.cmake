@@ -1,0 +1,33 @@
+# Fails unless every .ts file is complete and current: lupdate, run over the sources with the options the
+# update_translations target uses, changes nothing, and no message is left unfinished or vanished.
+# Usage: cmake -DLUPDATE=... -DSOURCES=<list file> -DOPTIONS=<;-list> -DTS_FILES=<;-list> -DWORK=<dir> -P CheckTsCurrent.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(problems "")
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name ${ts} NAME)
+  set(copy ${WORK}/${name})
+  file(COPY_FILE ${ts} ${copy})
+  execute_process(COMMAND ${LUPDATE} @${SOURCES} ${OPTIONS} -ts ${copy}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    string(APPEND problems "${name}: lupdate failed (${status}): ${output}\n")
+    continue()
+  endif()
+  file(READ ${copy} updated)
+  string(REGEX MATCHALL "type=\"(unfinished|vanished|obsolete)\"" stale "${updated}")
+  list(LENGTH stale stale_count)
+  if(stale_count GREATER 0)
+    string(APPEND problems "${name}: ${stale_count} message(s) unfinished, vanished or obsolete after lupdate\n")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ts} ${copy} RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    string(APPEND problems "${name}: lupdate changes it (compare with ${copy})\n")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${problems}Bring the .ts files up to date with `cmake --build build --target update_translations`, "
+                      "then translate every message marked unfinished.")
+endif()
+list(LENGTH TS_FILES count)
+message(STATUS "${count} .ts files complete and current")
