@@ -38,8 +38,9 @@ set(CPACK_CUSTOM_INSTALL_VARIABLES QUARVEX_GAME_DIR=games)
 # finds the executable with the file utility.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The metric-compatible stand-ins for the window's fonts (ui/shared/FontSubstitutes.cpp): with any other face some
-# captions no longer fit as they were laid out. A dependency, since Qt's own already satisfies DejaVu.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# captions no longer fit as they were laid out. A dependency, since Qt's own already satisfies DejaVu. Qt's own
+# translations, for the message boxes' buttons in the player's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 
 if(QUARVEX_PACKAGE_GENERATOR STREQUAL "DEB")
   set(QUARVEX_DEB_TOOLS_SEVERITY WARNING)
