@@ -1,0 +1,33 @@
+# Fails unless the desktop entry and the AppStream metainfo speak every language of the game: a GenericName,
+# Comment and Keywords of each in the entry, a summary and every paragraph of the description in the metainfo.
+# Usage: cmake -DDESKTOP=... -DMETAINFO=... -DLANGUAGES=<;-list> -P CheckDesktopLanguages.cmake
+file(READ ${DESKTOP} desktop)
+file(READ ${METAINFO} metainfo)
+string(REGEX MATCH "<description>.*</description>" description "${metainfo}")
+# The component's own description, not those of its releases.
+string(FIND "${description}" "</description>" first_end)
+string(SUBSTRING "${description}" 0 ${first_end} description)
+string(REGEX MATCHALL "<p>" english_paragraphs "${description}")
+list(LENGTH english_paragraphs paragraph_count)
+
+set(problems "")
+foreach(language IN LISTS LANGUAGES)
+  foreach(key GenericName Comment Keywords)
+    string(REGEX MATCH "\n${key}\\[${language}\\]=[^\n]+" found "${desktop}")
+    if(NOT found)
+      string(APPEND problems "desktop entry: no ${key}[${language}]\n")
+    endif()
+  endforeach()
+  string(FIND "${metainfo}" "<summary xml:lang=\"${language}\">" summary)
+  if(summary EQUAL -1)
+    string(APPEND problems "metainfo: no summary in ${language}\n")
+  endif()
+  string(REGEX MATCHALL "<p xml:lang=\"${language}\">" paragraphs "${description}")
+  list(LENGTH paragraphs count)
+  if(NOT count EQUAL paragraph_count)
+    string(APPEND problems "metainfo: ${count} of the description's ${paragraph_count} paragraphs in ${language}\n")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
