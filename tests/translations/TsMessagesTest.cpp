@@ -2,6 +2,7 @@
 // a lost access key, a changed product name, a dropped "..." of a command that opens a window, stray spaces.
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -130,7 +131,9 @@ void TsMessagesTest::messagesKeepTheirShape()
     QString language;
     const std::vector<Message> messages = ReadTs(path, language);
     QVERIFY2(!messages.empty(), qPrintable(path));
-    QCOMPARE(QStringLiteral("quarvex_%1.ts").arg(language), QFileInfo(path).fileName());
+    // The plural rules lupdate applies follow the file's language: it must be the one the name says.
+    const QString named = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    QCOMPARE(QLocale(language).language(), QLocale(named).language());
     QStringList faults;
     for (const Message& message : messages) {
         if (message.translations.isEmpty())
