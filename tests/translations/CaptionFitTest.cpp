@@ -280,8 +280,8 @@ void CaptionFitTest::accessKeysAreDistinct()
             if (caption.trimmed().isEmpty())
                 continue;
             const QString key = AccessKey(caption);
-            QVERIFY2(!key.isEmpty(), qPrintable(group + QStringLiteral(": no access key in ") + caption));
-            QVERIFY2(key.front().isLetterOrNumber(), qPrintable(group + QStringLiteral(": ") + caption));
+            QVERIFY2(!key.isEmpty() && key.front().isLetterOrNumber(),
+                     qPrintable(group + QStringLiteral(": no letter or digit for a key in ") + caption));
             const auto [owner, added] = owners.emplace(key, caption);
             QVERIFY2(added, qPrintable(group + QStringLiteral(": \"") + caption + QStringLiteral("\" and \"") +
                                        owner->second + QStringLiteral("\" share the key ") + key));
@@ -306,8 +306,7 @@ void CaptionFitTest::nothingIsLeftInEnglish()
     const std::set<QString> own {ProductInfo::Name(), QString(), QStringLiteral(" ")};
     QStringList untranslated;
     for (const auto& [place, text] : english) {
-        const QString shown = translated.at(place);
-        if (shown == text && own.count(text) == 0 && SameInLanguage.count({language, text}) == 0)
+        if (translated.at(place) == text && !own.contains(text) && !SameInLanguage.contains({language, text}))
             untranslated << place + QStringLiteral(": ") + text;
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));

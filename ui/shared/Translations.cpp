@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 const QString FilePrefix = QStringLiteral("quarvex_");
@@ -20,17 +22,15 @@ QString LanguagePart(const QString& name)
 // The shipped language for one of the player's languages, or an empty string when there is none.
 QString Match(const QLocale& wanted, const QStringList& shipped)
 {
-    const QString full = wanted.name();
-    const QString language = LanguagePart(full);
+    QString full = wanted.name();
+    QString language = LanguagePart(full);
     if (shipped.contains(full))
         return full;
     if (shipped.contains(language))
         return language;
-    for (const QString& name : shipped) {
-        if (LanguagePart(name) == language)
-            return name;
-    }
-    return {};
+    const auto sameLanguage = std::find_if(shipped.cbegin(), shipped.cend(),
+                                           [&language](const QString& name) { return LanguagePart(name) == language; });
+    return sameLanguage == shipped.cend() ? QString() : *sameLanguage;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ QString Translations::Choose(const QString& messagesLocale, const QStringList& p
         // A code Qt does not know reads as C: not a language, so the next one is asked.
         if (wanted.language() == QLocale::C)
             continue;
-        const QString match = Match(wanted, shipped);
+        QString match = Match(wanted, shipped);
         if (!match.isEmpty())
             return match;
     }
@@ -83,7 +83,7 @@ bool Translations::Install(const QString& language, const QString& folder)
 QString Translations::InstallForSystem()
 {
     const QLocale system = QLocale::system();
-    const QString language = Choose(system.name(), system.uiLanguages(), Shipped(Folder()));
+    QString language = Choose(system.name(), system.uiLanguages(), Shipped(Folder()));
     if (language.isEmpty() || !Install(language, Folder()))
         return {};
     return language;
