@@ -1,5 +1,6 @@
 // Guards each translated message against the slips that break a text at run time: a lost or extra placeholder,
-// a lost access key, a changed product name, a dropped "..." of a command that opens a window, stray spaces.
+// a lost access key, a changed product name, a dropped "..." of a command that opens a window, stray spaces or
+// line breaks.
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +86,16 @@ int AccessKeys(const QString& text)
     return keys;
 }
 
+// The white space a text begins and ends with.
+std::pair<QString, QString> Ends(const QString& text)
+{
+    const QString inner = text.trimmed();
+    if (inner.isEmpty())
+        return {text, QString()};
+    const qsizetype start = text.indexOf(inner);
+    return {text.left(start), text.mid(start + inner.size())};
+}
+
 // What is wrong with one translation of source, or an empty string.
 QString Fault(const QString& source, const QString& translation)
 {
@@ -98,8 +110,12 @@ QString Fault(const QString& source, const QString& translation)
         return QStringLiteral("the product name changed");
     if (source.endsWith(QStringLiteral("...")) != translation.endsWith(QStringLiteral("...")))
         return QStringLiteral("the closing \"...\" differs");
-    if (translation.trimmed() != translation || translation.contains(QLatin1Char('\n')))
-        return QStringLiteral("spaces or line breaks at its ends");
+    if (Ends(translation) != Ends(source))
+        return QStringLiteral("other spaces or line breaks at its ends");
+    if (translation.count(QLatin1Char('\n')) != source.count(QLatin1Char('\n')))
+        return QStringLiteral("%1 line breaks instead of %2")
+            .arg(translation.count(QLatin1Char('\n')))
+            .arg(source.count(QLatin1Char('\n')));
     return {};
 }
 
@@ -164,6 +180,9 @@ void TsMessagesTest::faultsAreFound_data()
     QTest::newRow("name changed") << "&About Quarvex..." << "&Über Quarveks..." << true;
     QTest::newRow("dots lost") << "&How to Play..." << "&Spielanleitung" << true;
     QTest::newRow("trailing space") << "Module Name:" << "Modulname: " << true;
+    QTest::newRow("line breaks kept") << "%1: %2\nTry '%1 --help'.\n" << "%1: %2\nSiehe '%1 --help'.\n" << false;
+    QTest::newRow("closing line break lost") << "%1: %2\nTry '%1 --help'.\n" << "%1: %2\nSiehe '%1 --help'." << true;
+    QTest::newRow("line break added") << "Show this help and exit." << "Diese Hilfe zeigen\nund beenden." << true;
     QTest::newRow("empty") << "Overflow" << "" << true;
 }
 
