@@ -24,6 +24,8 @@ namespace {
 std::optional<int> StatusBeforeStart(int& argc, char** argv)
 {
     const QCoreApplication core(argc, argv);
+    // The help and the messages below speak the player's language too; these translators end with core.
+    Translations::InstallForSystem();
     const QStringList arguments = QCoreApplication::arguments();
     const CommandLine::Outcome line = CommandLine::Parse(arguments);
     switch (line.action) {

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
+También se aceptan las opciones propias de Qt, como -platform, -display y -style (véase quarvex(6)).
+Sin pantalla, ejecútalo en un servidor X virtual: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Prueba «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <translation>Qt no lee ningún «=» en «%1»; da su valor como el argumento siguiente</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>ningún servidor X responde en %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for Wayland</source>
+        <translation>XDG_RUNTIME_DIR no está definido para Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>ningún compositor Wayland responde en %1</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <translation>%1: no se pudo abrir ninguna pantalla (%2); para jugar sin ella, ejecútalo en un servidor X virtual: xvfb-run -a %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCatalogue</name>
     <message>
         <source>Overflow</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
+Les options propres à Qt, comme -platform, -display et -style, sont acceptées aussi (voir quarvex(6)).
+Sans écran, lancez-le dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <translation>Qt ne lit pas de «&#xa0;=&#xa0;» dans «&#xa0;%1&#xa0;»&#xa0;; donnez sa valeur comme argument suivant</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>aucun serveur X ne répond sur %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for Wayland</source>
+        <translation>XDG_RUNTIME_DIR n’est pas défini pour Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>aucun compositeur Wayland ne répond sur %1</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <translation>%1&#xa0;: aucun écran n’a pu être ouvert (%2)&#xa0;; pour jouer sans écran, lancez-le dans un serveur X virtuel&#xa0;: xvfb-run -a %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCatalogue</name>
     <message>
         <source>Overflow</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
+Przyjmowane są też własne opcje Qt, takie jak -platform, -display i -style (zob. quarvex(6)).
+Bez ekranu uruchom grę w wirtualnym serwerze X: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Więcej informacji: „%1 --help”.
+</translation>
+    </message>
+    <message>
+        <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <translation>Qt nie czyta „=” w „%1”; podaj wartość jako następny argument</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY nie jest ustawione</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>żaden serwer X nie odpowiada pod %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for Wayland</source>
+        <translation>XDG_RUNTIME_DIR nie jest ustawione dla Waylanda</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>żaden kompozytor Waylanda nie odpowiada pod %1</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <translation>%1: nie udało się otworzyć żadnego ekranu (%2); aby grać bez niego, uruchom grę w wirtualnym serwerze X: xvfb-run -a %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCatalogue</name>
     <message>
         <source>Overflow</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
+As opções do próprio Qt, como -platform, -display e -style, também são aceitas (veja quarvex(6)).
+Sem tela, execute-o em um servidor X virtual: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Tente “%1 --help” para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <translation>O Qt não lê “=” em “%1”; dê o valor como o argumento seguinte</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definido</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>nenhum servidor X responde em %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for Wayland</source>
+        <translation>XDG_RUNTIME_DIR não está definido para o Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>nenhum compositor Wayland responde em %1</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <translation>%1: nenhuma tela pôde ser aberta (%2); para jogar sem uma, execute-o em um servidor X virtual: xvfb-run -a %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCatalogue</name>
     <message>
         <source>Overflow</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
+Принимаются и собственные параметры Qt, например -platform, -display и -style (см. quarvex(6)).
+Без дисплея запускайте игру в виртуальном X-сервере: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Подробнее: «%1 --help».
+</translation>
+    </message>
+    <message>
+        <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <translation>Qt не читает «=» в «%1»; укажите значение следующим аргументом</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY не задан</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>X-сервер не отвечает на %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for Wayland</source>
+        <translation>XDG_RUNTIME_DIR не задан для Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>композитор Wayland не отвечает на %1</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <translation>%1: не удалось открыть ни один дисплей (%2); чтобы играть без него, запустите игру в виртуальном X-сервере: xvfb-run -a %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCatalogue</name>
     <message>
         <source>Overflow</source>

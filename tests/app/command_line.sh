@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's command line and its start without a display, none needed for either: --help and --version
 # print and exit 0, a wrong command line exits 2, a display that does not answer gives one line naming xvfb-run
-# and exit 1 (not Qt's abort), and Qt's -platform option still chooses the platform.
+# and exit 1 (not Qt's abort), and Qt's -platform option still chooses the platform. Under another locale the
+# same texts come in its language.
 # Usage: command_line.sh QUARVEX_EXECUTABLE
 set -euo pipefail
 
@@ -14,7 +15,8 @@ failures=0
 # sets status, out and err.
 run_bare() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG="${lang:-C.UTF-8}" XDG_RUNTIME_DIR="$work" \
     timeout "${seconds:-10}" "$app" "$@" >"$work/out" 2>"$work/err" || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
@@ -56,12 +58,21 @@ while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do numbe
 run_bare
 check "nothing set" 1 '^$' '^quarvex: no display could be opened \(DISPLAY is not set\); .*xvfb-run -a quarvex$'
 status=0
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" timeout 10 "$app" >"$work/out" 2>"$work/err" || status=$?
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 DISPLAY=":$number" \
+  timeout 10 "$app" >"$work/out" 2>"$work/err" || status=$?
 out=$(cat "$work/out") err=$(cat "$work/err")
 check "DISPLAY=:$number" 1 '^$' \
   "^quarvex: no display could be opened \\(no X server answers at :$number\\); .*xvfb-run -a quarvex$"
 run_bare -display ":$number"
 check "-display :$number" 1 '^$' "no X server answers at :$number"
+
+# The same texts in the locale's language, Qt's own among them.
+lang=de_DE.UTF-8 run_bare --help
+check "--help, German" 0 'Die Schichten eines 4×4×4-Farbwürfels drehen.*Diese Hilfe zeigen und beenden' '^$'
+lang=fr_FR.UTF-8 run_bare --bogus
+check "unknown option, French" 2 '^$' '^quarvex[^:]*: Option inconnue "bogus"\..*Essayez.*quarvex --help.*pour en savoir plus\.$'
+lang=ru_RU.UTF-8 run_bare
+check "nothing set, Russian" 1 '^$' '^quarvex: не удалось открыть ни один дисплей \(DISPLAY не задан\); .*xvfb-run -a quarvex$'
 
 # Qt's own option, read by Qt: the game runs on the offscreen platform until it is stopped.
 seconds=2 run_bare -platform offscreen

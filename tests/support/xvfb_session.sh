@@ -25,6 +25,9 @@ for tool in openbox xdotool xprop ${need_inside:-}; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
 done
 
+# The game speaks the locale's language; these tests drive it by its English captions and access keys.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 # The suite runs on the offscreen platform; these tests need the real X display.
 export QT_QPA_PLATFORM=xcb
 # Without a session bus libdbus tries to start one through X and leaks that attempt's buffer; there is none here.
