@@ -1,5 +1,6 @@
-// Guards every language the game ships: each caption whole in its fixed-size control in the fonts in force, the
-// access keys of each menu and window distinct, and nothing but the product name and addresses left in English.
+// Guards every language the game ships: each caption whole in its fixed-size control in the fonts in force (with
+// the package's fonts at the size it was laid out for), the access keys of each menu and window distinct, and
+// nothing but the product name and addresses left in English.
 #include "AboutParts.h"
 #include "FontSubstitutes.h"
 #include "ProductInfo.h"
@@ -75,9 +76,10 @@ QRect CaptionSpace(const QPushButton* button)
 }
 
 // Returns an empty string when text, laid out as the control lays it out, fits space; else what is cut.
-QString Cut(const QString& what, const QFont& font, const QString& text, const QRect& space)
+QString Cut(const QString& what, const QFont& font, const QString& text, const QRect& space,
+           int flags = Qt::TextShowMnemonic)
 {
-    const QSize needed = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+    const QSize needed = QFontMetrics(font).size(flags, text);
     if (needed.width() <= space.width() && needed.height() <= space.height())
         return {};
     return QStringLiteral("%1 \"%2\" in %3 needs %4 x %5 px, has %6 x %7")
@@ -213,6 +215,7 @@ void CaptionFitTest::everyLanguageIsBuilt()
 void CaptionFitTest::captionsFitTheirControls()
 {
     QFETCH(QString, language);
+    const bool atLaidOutSize = qEnvironmentVariableIntValue("QUARVEX_FIT_AT_LAID_OUT_SIZE") == 1;
     Windows windows(language);
     QStringList cuts;
     int measured = 0;
@@ -230,8 +233,14 @@ void CaptionFitTest::captionsFitTheirControls()
         for (const ThreedPanel* panel : window->findChildren<ThreedPanel*>()) {
             QString caption = panel->Caption();
             caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            // The panel draws its caption inside a one-pixel bevel.
-            cuts << Cut(panel->objectName(), panel->font(), caption, panel->rect().adjusted(1, 1, -1, -1));
+            // A panel draws a caption smaller rather than cut it; with the package's fonts none may need to.
+            const QFont drawn = panel->CaptionFont();
+            if (atLaidOutSize && drawn.pointSizeF() < panel->font().pointSizeF())
+                cuts << QStringLiteral("%1 \"%2\" is drawn at %3 pt instead of %4 pt")
+                            .arg(panel->objectName(), caption)
+                            .arg(drawn.pointSizeF())
+                            .arg(panel->font().pointSizeF());
+            cuts << Cut(panel->objectName(), drawn, caption, panel->CaptionArea(), 0);
             ++measured;
         }
     }

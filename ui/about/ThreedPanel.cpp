@@ -26,7 +26,7 @@ constexpr double MinFitPoints = 1.0;
 
 // The caption's font as set, unless a wider stand-in for the font it names (a system without the
 // metric-compatible fonts) would cut the caption: then the same font, smaller, until every line fits.
-QFont FittingFont(const QFont& font, const QString& text, const QRect& area, QPaintDevice* device)
+QFont FittingFont(const QFont& font, const QString& text, const QRect& area, const QPaintDevice* device)
 {
     const QRect room = area.adjusted(CaptionPadding, 0, -CaptionPadding, 0);
     QFont fitted = font;
@@ -166,12 +166,20 @@ QPixmap ThreedPanel::DrawFace(QSize pixels, double ratio) const
     face.setDevicePixelRatio(ratio);
     {
         QPainter painter(&face);
-        const QString text = DisplayedCaption();
-        const QRect area = rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
         painter.setPen(foreColor_);
-        painter.setFont(FittingFont(font(), text, area, painter.device()));
-        painter.drawText(area, Qt::AlignCenter, text);
+        painter.setFont(CaptionFont());
+        painter.drawText(CaptionArea(), Qt::AlignCenter, DisplayedCaption());
     }
     face.setDevicePixelRatio(1);
     return face;
+}
+
+QFont ThreedPanel::CaptionFont() const
+{
+    return FittingFont(font(), DisplayedCaption(), CaptionArea(), this);
+}
+
+QRect ThreedPanel::CaptionArea() const
+{
+    return rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
 }

@@ -45,6 +45,12 @@ public:
     // Returns the caption as drawn and as a screen reader reads it: a plain line break between its lines.
     QString DisplayedCaption() const;
 
+    // Returns the font the caption is drawn in: its own, or the same smaller where a wider stand-in would cut it.
+    QFont CaptionFont() const;
+
+    // Returns the area the caption is laid out in, inside the bevel.
+    QRect CaptionArea() const;
+
     const QColor& ForeColor() const { return foreColor_; }
 
 protected:
