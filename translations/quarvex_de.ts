@@ -8,7 +8,7 @@
 Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
 Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
         <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
-Qts eigene Optionen wie -platform, -display und -style werden ebenfalls angenommen (siehe quarvex(6)).
+Die Optionen von Qt selbst, etwa -platform, -display und -style, werden ebenfalls angenommen (siehe quarvex(6)).
 Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
     </message>
     <message>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a new player gets it: builds the .deb from BUILD_DIR, makes a minimal Debian 12 root
 # with debootstrap, installs the package there with nothing but its own dependencies, and checks in that root:
-# --version without a display; one line and exit 1 when the display does not answer; the game started by its
+# --version without a display; one line and exit 1 when the display does not answer; --help in German under a
+# German locale, Qt's own lines included; the game started by its
 # desktop entry in a virtual X server, its About captions whole in the fonts the package brought; and that
 # `apt remove` leaves none of its files behind.
 # Usage: tests/release/package_in_fresh_debian.sh BUILD_DIR   (as root; .ci/run runs it after ./test.sh)
@@ -90,6 +91,10 @@ message=$(in_root DISPLAY=":$free" /usr/games/quarvex 2>&1) || status=$?
 [ "$status" -eq 1 ] || fail "DISPLAY=:$free: exit $status, not 1: $message"
 [ "$(wc -l <<<"$message")" -eq 1 ] && [[ "$message" == *"xvfb-run"* ]] || fail "DISPLAY=:$free printed: $message"
 echo "DISPLAY=:$free: exit 1: $message"
+# Qt's own translations came with the package: under a German locale the help is German, Qt's lines too.
+help=$(in_root LANG=de_DE.UTF-8 /usr/games/quarvex --help) || fail "--help exited $?"
+[[ "$help" == *"Diese Hilfe zeigen und beenden."* && "$help" == *"Aufruf:"* ]] || fail "German --help printed: $help"
+echo "--help under LANG=de_DE.UTF-8: German, Qt's own lines included"
 
 step "the game from its desktop entry, in a virtual X server"
 entry=$target/usr/share/applications/org.quarvex.quarvex.desktop
