@@ -37,6 +37,13 @@ Mehr dazu mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>Die obere, linke und rechte Seite, wie du sie siehst, Reihe für Reihe. Die Oberseite wird gelesen, wie man sie über die linke Seite hinweg sieht: ihre Reihe 1 liegt hinten, ihre Reihe 4 an der linken Seite, und ihre Spalten sind die der linken Seite.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Mehr dazu mit „%1 --help“.
         <translation>Reihe %1 der rechten Seite auf die linke Seite drehen</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Spalte %1 der linken Seite nach oben auf die Oberseite drehen</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Den Streifen der Oberseite über Spalte %1 der linken Seite auf diese hinunterdrehen</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Spalte %1 der rechten Seite nach oben auf die Oberseite drehen</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Den Streifen der Oberseite über Spalte %1 der rechten Seite auf diese hinunterdrehen</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Ganzen Würfel drehen: linke Seite nach rechts</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Ganzen Würfel drehen: linke Seite nach oben</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Ganzen Würfel drehen: rechte Seite nach links</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Ganzen Würfel drehen: Oberseite hinunter nach links</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Ganzen Würfel drehen: Oberseite hinunter nach rechts</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Ganzen Würfel drehen: rechte Seite nach oben</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Um das Rätsel zu lösen, drehe Teile des Würfels, bis jede Seite des Würfels nur noch eine Farbe hat.</translation>
     </message>
@@ -236,6 +203,146 @@ Mehr dazu mit „%1 --help“.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Nächster Tipp</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Reihe %1 nach rechts</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Reihe %1 nach links</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Linke Spalte %1 hoch</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Spalte %1 der linken Seite nach oben auf die Oberseite drehen, wo sie Spalte %1 bleibt</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Linke Spalte %1 runter</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Spalte %1 der Oberseite, den Streifen über Spalte %1 der linken Seite, auf diese hinunterdrehen</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Rechte Spalte %1 hoch</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Spalte %1 der rechten Seite nach oben auf die Oberseite drehen, wo sie Reihe %2 wird</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Rechte Spalte %1 runter</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf diese hinunterdrehen</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Würfel: links nach rechts</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Ganzen Würfel drehen: die linke Seite nach rechts, die hintere linke Seite kommt in Sicht</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Würfel: links nach oben</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Ganzen Würfel drehen: die linke Seite nach oben, die Unterseite kommt in Sicht</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Würfel: rechts nach links</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Ganzen Würfel drehen: die rechte Seite nach links, die hintere rechte Seite kommt in Sicht</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Würfel: oben nach links</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Ganzen Würfel drehen: die Oberseite hinunter nach links, die hintere rechte Seite kommt in Sicht</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Würfel: oben nach rechts</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Ganzen Würfel drehen: die Oberseite hinunter nach rechts, die hintere linke Seite kommt in Sicht</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Würfel: rechts nach oben</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Ganzen Würfel drehen: die rechte Seite nach oben, die Unterseite kommt in Sicht</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Oberseite, Reihe %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Linke Seite, Reihe %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Rechte Seite, Reihe %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>Der Würfel ist gelöst.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>Der Würfel ist noch nicht gelöst.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Den Würfel in die Stellung bringen, mit der dieses Spiel begann, und die Tipps wieder einschalten</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Einen Zug des Verdrehens rückgängig machen, den letzten zuerst; ein eigener Zug schaltet die Tipps bis „Von vorn“ ab</translation>
     </message>
 </context>
 </TS>

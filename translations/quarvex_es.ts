@@ -37,6 +37,13 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>Las caras superior, izquierda y derecha tal como las ves, fila por fila. La cara superior se lee como vista por encima de la cara izquierda: su fila 1 está al fondo, su fila 4 junto a la cara izquierda, y sus columnas son las de la cara izquierda.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Prueba «%1 --help» para más información.
         <translation>Girar la fila %1 de la cara derecha hacia la cara izquierda</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Girar la columna %1 de la cara izquierda hacia arriba, sobre la cara superior</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Bajar sobre la cara izquierda la franja de la cara superior que está encima de su columna %1</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Girar la columna %1 de la cara derecha hacia arriba, sobre la cara superior</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Bajar sobre la cara derecha la franja de la cara superior que está encima de su columna %1</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Girar todo el cubo: cara izquierda hacia la derecha</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Girar todo el cubo: cara izquierda hacia arriba</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Girar todo el cubo: cara derecha hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Girar todo el cubo: cara superior hacia abajo, a la izquierda</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Girar todo el cubo: cara superior hacia abajo, a la derecha</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Girar todo el cubo: cara derecha hacia arriba</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Para resolver el rompecabezas, gira partes del cubo hasta que cada cara del cubo sea de un solo color.</translation>
     </message>
@@ -236,6 +203,146 @@ Prueba «%1 --help» para más información.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Otra pista</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Fila %1 a la derecha</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Fila %1 a la izquierda</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Columna izquierda %1 arriba</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Girar la columna %1 de la cara izquierda hacia arriba, sobre la cara superior, donde sigue siendo la columna %1</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Columna izquierda %1 abajo</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Bajar sobre la cara izquierda la columna %1 de la cara superior, la franja que está encima de su columna %1</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Columna derecha %1 arriba</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Girar la columna %1 de la cara derecha hacia arriba, sobre la cara superior, donde pasa a ser la fila %2</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Columna derecha %1 abajo</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Bajar sobre la cara derecha la fila %2 de la cara superior, la franja que está encima de su columna %1</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Cubo: izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Girar todo el cubo: la cara izquierda hacia la derecha, se ve la cara trasera izquierda</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Cubo: izquierda hacia arriba</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Girar todo el cubo: la cara izquierda hacia arriba, se ve la cara inferior</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Cubo: derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Girar todo el cubo: la cara derecha hacia la izquierda, se ve la cara trasera derecha</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Cubo: arriba hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Girar todo el cubo: la cara superior hacia abajo, a la izquierda, se ve la cara trasera derecha</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Cubo: arriba hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Girar todo el cubo: la cara superior hacia abajo, a la derecha, se ve la cara trasera izquierda</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Cubo: derecha hacia arriba</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Girar todo el cubo: la cara derecha hacia arriba, se ve la cara inferior</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Cara superior, fila %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Cara izquierda, fila %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Cara derecha, fila %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>El cubo está resuelto.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>El cubo aún no está resuelto.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Devolver el cubo a la posición con la que empezó esta partida, con las pistas activas de nuevo</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Deshacer un movimiento de la mezcla, el último primero; un movimiento tuyo apaga las pistas hasta Reiniciar</translation>
     </message>
 </context>
 </TS>

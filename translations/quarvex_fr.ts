@@ -37,6 +37,13 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>Les faces du dessus, de gauche et de droite telles que vous les voyez, rangée par rangée. La face du dessus se lit comme vue par-dessus la face gauche&#xa0;: sa rangée 1 est au fond, sa rangée 4 longe la face gauche, et ses colonnes sont celles de la face gauche.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <translation>Tourner la rangée %1 de la face droite vers la face gauche</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Tourner la colonne %1 de la face gauche vers le haut, sur la face du dessus</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Rabattre sur la face gauche la bande de la face du dessus qui surmonte sa colonne %1</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Tourner la colonne %1 de la face droite vers le haut, sur la face du dessus</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Rabattre sur la face droite la bande de la face du dessus qui surmonte sa colonne %1</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Tourner tout le cube&#xa0;: face gauche vers la droite</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Tourner tout le cube&#xa0;: face gauche vers le haut</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Tourner tout le cube&#xa0;: face droite vers la gauche</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Tourner tout le cube&#xa0;: face du dessus vers le bas, à gauche</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Tourner tout le cube&#xa0;: face du dessus vers le bas, à droite</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Tourner tout le cube&#xa0;: face droite vers le haut</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Pour résoudre le casse-tête, tournez des parties du cube jusqu’à ce que chaque face du cube soit d’une seule couleur.</translation>
     </message>
@@ -236,6 +203,146 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Rangée %1 vers la droite</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Rangée %1 vers la gauche</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Colonne gauche %1 vers le haut</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Tourner la colonne %1 de la face gauche vers le haut, sur la face du dessus, où elle reste la colonne %1</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Colonne gauche %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Rabattre sur la face gauche la colonne %1 de la face du dessus, la bande qui surmonte sa colonne %1</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Colonne droite %1 vers le haut</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Tourner la colonne %1 de la face droite vers le haut, sur la face du dessus, où elle devient la rangée %2</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Colonne droite %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Rabattre sur la face droite la rangée %2 de la face du dessus, la bande qui surmonte sa colonne %1</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Cube&#xa0;: gauche vers droite</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Tourner tout le cube&#xa0;: la face gauche vers la droite, la face arrière gauche apparaît</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Cube&#xa0;: gauche vers haut</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Tourner tout le cube&#xa0;: la face gauche vers le haut, la face du dessous apparaît</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Cube&#xa0;: droite vers gauche</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Tourner tout le cube&#xa0;: la face droite vers la gauche, la face arrière droite apparaît</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Cube&#xa0;: haut vers gauche</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Tourner tout le cube&#xa0;: la face du dessus vers le bas à gauche, la face arrière droite apparaît</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Cube&#xa0;: haut vers droite</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Tourner tout le cube&#xa0;: la face du dessus vers le bas à droite, la face arrière gauche apparaît</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Cube&#xa0;: droite vers haut</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Tourner tout le cube&#xa0;: la face droite vers le haut, la face du dessous apparaît</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Face du dessus, rangée %1&#xa0;: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Face gauche, rangée %1&#xa0;: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Face droite, rangée %1&#xa0;: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>Le cube est résolu.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>Le cube n’est pas encore résolu.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Remettre le cube dans la position du début de cette partie, avec les indices de nouveau actifs</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Défaire un coup du mélange, le dernier d’abord&#xa0;; un coup de votre part coupe les indices jusqu’à Recommencer</translation>
     </message>
 </context>
 </TS>

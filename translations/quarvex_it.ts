@@ -37,6 +37,13 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>Le facce superiore, sinistra e destra come le vedi, riga per riga. La faccia superiore si legge come vista al di sopra della faccia sinistra: la sua riga 1 sta in fondo, la sua riga 4 lungo la faccia sinistra, e le sue colonne sono quelle della faccia sinistra.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Prova «%1 --help» per maggiori informazioni.
         <translation>Ruota la riga %1 della faccia destra sulla faccia sinistra</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Ruota la colonna %1 della faccia sinistra in su, sulla faccia superiore</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Abbassa sulla faccia sinistra la striscia della faccia superiore sopra la sua colonna %1</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Ruota la colonna %1 della faccia destra in su, sulla faccia superiore</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Abbassa sulla faccia destra la striscia della faccia superiore sopra la sua colonna %1</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Ruota tutto il cubo: faccia sinistra verso destra</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Ruota tutto il cubo: faccia sinistra verso l’alto</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Ruota tutto il cubo: faccia destra verso sinistra</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Ruota tutto il cubo: faccia superiore in giù, verso sinistra</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Ruota tutto il cubo: faccia superiore in giù, verso destra</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Ruota tutto il cubo: faccia destra verso l’alto</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Per risolvere il rompicapo, ruota parti del cubo finché ogni faccia del cubo non è di un solo colore.</translation>
     </message>
@@ -236,6 +203,146 @@ Prova «%1 --help» per maggiori informazioni.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Riga %1 a destra</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Riga %1 a sinistra</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Colonna sinistra %1 su</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Ruota la colonna %1 della faccia sinistra in su, sulla faccia superiore, dove resta la colonna %1</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Colonna sinistra %1 giù</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Abbassa sulla faccia sinistra la colonna %1 della faccia superiore, la striscia sopra la sua colonna %1</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Colonna destra %1 su</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Ruota la colonna %1 della faccia destra in su, sulla faccia superiore, dove diventa la riga %2</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Colonna destra %1 giù</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Abbassa sulla faccia destra la riga %2 della faccia superiore, la striscia sopra la sua colonna %1</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Cubo: sinistra verso destra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Ruota tutto il cubo: la faccia sinistra verso destra, appare la faccia posteriore sinistra</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Cubo: sinistra verso l’alto</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Ruota tutto il cubo: la faccia sinistra verso l’alto, appare la faccia inferiore</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Cubo: destra verso sinistra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Ruota tutto il cubo: la faccia destra verso sinistra, appare la faccia posteriore destra</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Cubo: alto verso sinistra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Ruota tutto il cubo: la faccia superiore in giù verso sinistra, appare la faccia posteriore destra</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Cubo: alto verso destra</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Ruota tutto il cubo: la faccia superiore in giù verso destra, appare la faccia posteriore sinistra</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Cubo: destra verso l’alto</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Ruota tutto il cubo: la faccia destra verso l’alto, appare la faccia inferiore</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Faccia superiore, riga %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Faccia sinistra, riga %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Faccia destra, riga %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>Il cubo è risolto.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>Il cubo non è ancora risolto.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Riporta il cubo alla posizione di inizio di questa partita, con i suggerimenti di nuovo attivi</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Annulla una mossa del mescolamento, l’ultima per prima; una mossa tua spegne i suggerimenti fino a Ricomincia</translation>
     </message>
 </context>
 </TS>

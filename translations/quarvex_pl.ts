@@ -37,6 +37,13 @@ Więcej informacji: „%1 --help”.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>Górna, lewa i prawa ściana tak, jak je widzisz, rząd po rzędzie. Górną ścianę czyta się tak, jak widać ją ponad lewą ścianą: jej rząd 1 leży z tyłu, rząd 4 przy lewej ścianie, a jej kolumny to kolumny lewej ściany.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Więcej informacji: „%1 --help”.
         <translation>Obróć rząd %1 prawej ściany na lewą ścianę</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Obróć kolumnę %1 lewej ściany w górę, na górną ścianę</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Obróć w dół na lewą ścianę pas górnej ściany nad jej kolumną %1</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Obróć kolumnę %1 prawej ściany w górę, na górną ścianę</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Obróć w dół na prawą ścianę pas górnej ściany nad jej kolumną %1</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Obróć całą kostkę: lewa ściana w prawo</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Obróć całą kostkę: lewa ściana w górę</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Obróć całą kostkę: prawa ściana w lewo</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Obróć całą kostkę: górna ściana w dół, w lewo</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Obróć całą kostkę: górna ściana w dół, w prawo</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Obróć całą kostkę: prawa ściana w górę</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Aby rozwiązać łamigłówkę, obracaj części kostki, aż każda ściana kostki będzie jednego koloru.</translation>
     </message>
@@ -237,6 +204,146 @@ Więcej informacji: „%1 --help”.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Wskazówka</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Rząd %1 w prawo</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Rząd %1 w lewo</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Lewa kolumna %1 w górę</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Obróć kolumnę %1 lewej ściany w górę, na górną ścianę, gdzie pozostaje kolumną %1</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Lewa kolumna %1 w dół</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Obróć w dół na lewą ścianę kolumnę %1 górnej ściany, pas nad jej kolumną %1</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Prawa kolumna %1 w górę</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Obróć kolumnę %1 prawej ściany w górę, na górną ścianę, gdzie staje się rzędem %2</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Prawa kolumna %1 w dół</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Obróć w dół na prawą ścianę rząd %2 górnej ściany, pas nad jej kolumną %1</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Kostka: lewa w prawo</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Obróć całą kostkę: lewa ściana w prawo, widać tylną lewą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Kostka: lewa w górę</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Obróć całą kostkę: lewa ściana w górę, widać dolną ścianę</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Kostka: prawa w lewo</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Obróć całą kostkę: prawa ściana w lewo, widać tylną prawą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Kostka: górna w lewo</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Obróć całą kostkę: górna ściana w dół, w lewo, widać tylną prawą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Kostka: górna w prawo</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Obróć całą kostkę: górna ściana w dół, w prawo, widać tylną lewą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Kostka: prawa w górę</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Obróć całą kostkę: prawa ściana w górę, widać dolną ścianę</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>turkusowy</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>purpurowy</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Górna ściana, rząd %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Lewa ściana, rząd %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Prawa ściana, rząd %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>Kostka jest ułożona.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>Kostka nie jest jeszcze ułożona.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Przywróć kostkę do układu, od którego zaczęła się ta gra, i włącz znowu wskazówki</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Cofnij jeden ruch mieszania, od ostatniego; twój własny ruch wyłącza wskazówki aż do Od nowa</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,13 @@ Tente “%1 --help” para mais informações.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>As faces de cima, da esquerda e da direita como você as vê, fileira por fileira. A face de cima é lida como vista por cima da face esquerda: a fileira 1 dela fica no fundo, a fileira 4 junto à face esquerda, e as colunas dela são as da face esquerda.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Tente “%1 --help” para mais informações.
         <translation>Girar a fileira %1 da face direita para a face esquerda</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Girar a coluna %1 da face esquerda para cima, sobre a face de cima</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Baixar sobre a face esquerda a faixa da face de cima que fica acima da coluna %1 dela</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Girar a coluna %1 da face direita para cima, sobre a face de cima</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Baixar sobre a face direita a faixa da face de cima que fica acima da coluna %1 dela</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Girar o cubo inteiro: face esquerda para a direita</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Girar o cubo inteiro: face esquerda para cima</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Girar o cubo inteiro: face direita para a esquerda</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Girar o cubo inteiro: face de cima para baixo, à esquerda</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Girar o cubo inteiro: face de cima para baixo, à direita</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Girar o cubo inteiro: face direita para cima</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Para resolver o quebra-cabeça, gire partes do cubo até que cada face do cubo fique de uma só cor.</translation>
     </message>
@@ -236,6 +203,146 @@ Tente “%1 --help” para mais informações.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Próxima dica</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Fileira %1 para a direita</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Fileira %1 para a esquerda</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Coluna esquerda %1 para cima</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Girar a coluna %1 da face esquerda para cima, sobre a face de cima, onde ela continua sendo a coluna %1</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Coluna esquerda %1 para baixo</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Baixar sobre a face esquerda a coluna %1 da face de cima, a faixa acima da coluna %1 dela</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Coluna direita %1 para cima</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Girar a coluna %1 da face direita para cima, sobre a face de cima, onde ela vira a fileira %2</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Coluna direita %1 para baixo</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Baixar sobre a face direita a fileira %2 da face de cima, a faixa acima da coluna %1 dela</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Cubo: esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Girar o cubo inteiro: a face esquerda para a direita, a face traseira esquerda aparece</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Cubo: esquerda para cima</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Girar o cubo inteiro: a face esquerda para cima, a face de baixo aparece</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Cubo: direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Girar o cubo inteiro: a face direita para a esquerda, a face traseira direita aparece</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Cubo: cima para a esquerda</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Girar o cubo inteiro: a face de cima para baixo, à esquerda, a face traseira direita aparece</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Cubo: cima para a direita</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Girar o cubo inteiro: a face de cima para baixo, à direita, a face traseira esquerda aparece</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Cubo: direita para cima</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Girar o cubo inteiro: a face direita para cima, a face de baixo aparece</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Face de cima, fileira %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Face esquerda, fileira %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Face direita, fileira %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>O cubo está resolvido.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>O cubo ainda não está resolvido.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Voltar o cubo à posição em que este jogo começou, com as dicas ligadas de novo</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Desfazer um movimento do embaralhamento, o último primeiro; um movimento seu desliga as dicas até Recomeçar</translation>
     </message>
 </context>
 </TS>

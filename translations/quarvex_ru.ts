@@ -37,6 +37,13 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>CubePicture</name>
+    <message>
+        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
+        <translation>Верхняя, левая и правая грани так, как вы их видите, ряд за рядом. Верхняя грань читается так, как она видна поверх левой грани: её ряд 1 находится сзади, ряд 4 — у левой грани, а её столбцы — это столбцы левой грани.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -139,46 +146,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>Повернуть ряд %1 правой грани на левую грань</translation>
     </message>
     <message>
-        <source>Turn column %1 of the left face up onto the top face</source>
-        <translation>Повернуть столбец %1 левой грани вверх, на верхнюю грань</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the left face down onto it</source>
-        <translation>Опустить на левую грань полосу верхней грани над её столбцом %1</translation>
-    </message>
-    <message>
-        <source>Turn column %1 of the right face up onto the top face</source>
-        <translation>Повернуть столбец %1 правой грани вверх, на верхнюю грань</translation>
-    </message>
-    <message>
-        <source>Turn the top face&apos;s strip above column %1 of the right face down onto it</source>
-        <translation>Опустить на правую грань полосу верхней грани над её столбцом %1</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face to the right</source>
-        <translation>Повернуть весь кубик: левая грань вправо</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: left face up to the top</source>
-        <translation>Повернуть весь кубик: левая грань вверх</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face to the left</source>
-        <translation>Повернуть весь кубик: правая грань влево</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the left</source>
-        <translation>Повернуть весь кубик: верхняя грань вниз, влево</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: top face down to the right</source>
-        <translation>Повернуть весь кубик: верхняя грань вниз, вправо</translation>
-    </message>
-    <message>
-        <source>Turn the whole cube: right face up to the top</source>
-        <translation>Повернуть весь кубик: правая грань вверх</translation>
-    </message>
-    <message>
         <source>To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.</source>
         <translation>Чтобы решить головоломку, поворачивайте части кубика, пока каждая грань кубика не станет одного цвета.</translation>
     </message>
@@ -237,6 +204,146 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>&amp;Next Hint</source>
         <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>Row %1 to the right</source>
+        <translation>Ряд %1 вправо</translation>
+    </message>
+    <message>
+        <source>Row %1 to the left</source>
+        <translation>Ряд %1 влево</translation>
+    </message>
+    <message>
+        <source>Left column %1 up</source>
+        <translation>Левый столбец %1 вверх</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <translation>Повернуть столбец %1 левой грани вверх, на верхнюю грань, где он остаётся столбцом %1</translation>
+    </message>
+    <message>
+        <source>Left column %1 down</source>
+        <translation>Левый столбец %1 вниз</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <translation>Опустить на левую грань столбец %1 верхней грани, полосу над её столбцом %1</translation>
+    </message>
+    <message>
+        <source>Right column %1 up</source>
+        <translation>Правый столбец %1 вверх</translation>
+    </message>
+    <message>
+        <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <translation>Повернуть столбец %1 правой грани вверх, на верхнюю грань, где он становится рядом %2</translation>
+    </message>
+    <message>
+        <source>Right column %1 down</source>
+        <translation>Правый столбец %1 вниз</translation>
+    </message>
+    <message>
+        <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <translation>Опустить на правую грань ряд %2 верхней грани, полосу над её столбцом %1</translation>
+    </message>
+    <message>
+        <source>Cube: left to right</source>
+        <translation>Кубик: левая вправо</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
+        <translation>Повернуть весь кубик: левая грань вправо, видна задняя левая грань</translation>
+    </message>
+    <message>
+        <source>Cube: left to top</source>
+        <translation>Кубик: левая вверх</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
+        <translation>Повернуть весь кубик: левая грань вверх, видна нижняя грань</translation>
+    </message>
+    <message>
+        <source>Cube: right to left</source>
+        <translation>Кубик: правая влево</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
+        <translation>Повернуть весь кубик: правая грань влево, видна задняя правая грань</translation>
+    </message>
+    <message>
+        <source>Cube: top to left</source>
+        <translation>Кубик: верхняя влево</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
+        <translation>Повернуть весь кубик: верхняя грань вниз, влево, видна задняя правая грань</translation>
+    </message>
+    <message>
+        <source>Cube: top to right</source>
+        <translation>Кубик: верхняя вправо</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
+        <translation>Повернуть весь кубик: верхняя грань вниз, вправо, видна задняя левая грань</translation>
+    </message>
+    <message>
+        <source>Cube: right to top</source>
+        <translation>Кубик: правая вверх</translation>
+    </message>
+    <message>
+        <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
+        <translation>Повернуть весь кубик: правая грань вверх, видна нижняя грань</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурный</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>Top face, row %1: %2, %3, %4, %5.</source>
+        <translation>Верхняя грань, ряд %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face, row %1: %2, %3, %4, %5.</source>
+        <translation>Левая грань, ряд %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face, row %1: %2, %3, %4, %5.</source>
+        <translation>Правая грань, ряд %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The cube is solved.</source>
+        <translation>Кубик собран.</translation>
+    </message>
+    <message>
+        <source>The cube is not solved yet.</source>
+        <translation>Кубик ещё не собран.</translation>
+    </message>
+    <message>
+        <source>Return the cube to the position this game started from, with the hints on again</source>
+        <translation>Вернуть кубик в положение, с которого началась эта игра, и снова включить подсказки</translation>
+    </message>
+    <message>
+        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
+        <translation>Отменить один ход перемешивания, начиная с последнего; ваш собственный ход выключает подсказки до «Заново»</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "WindowHarness.h"
 #include "frmAbout.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -29,17 +30,17 @@
 
 namespace {
 
-// Texts that stay as they are in a language because that language uses the same words.
+// Texts that stay as they are in a language because that language uses the same words (access keys aside).
 const std::set<std::pair<QString, QString>> SameInLanguage {
-    {QStringLiteral("de"), QStringLiteral("&OK")},
-    {QStringLiteral("fr"), QStringLiteral("&OK")},
-    {QStringLiteral("it"), QStringLiteral("&OK")},
-    {QStringLiteral("pt_BR"), QStringLiteral("&OK")},
-    {QStringLiteral("pl"), QStringLiteral("&OK")},
-    {QStringLiteral("ru"), QStringLiteral("&OK")},
+    {QStringLiteral("de"), QStringLiteral("OK")},
+    {QStringLiteral("fr"), QStringLiteral("OK")},
+    {QStringLiteral("it"), QStringLiteral("OK")},
+    {QStringLiteral("pt_BR"), QStringLiteral("OK")},
+    {QStringLiteral("pl"), QStringLiteral("OK")},
+    {QStringLiteral("ru"), QStringLiteral("OK")},
     {QStringLiteral("de"), QStringLiteral("Version 1.1")},
     {QStringLiteral("fr"), QStringLiteral("Version 1.1")},
-    {QStringLiteral("it"), QStringLiteral("&File")},
+    {QStringLiteral("it"), QStringLiteral("File")},
     {QStringLiteral("es"), QStringLiteral("Quarvex - Error")},
 };
 
@@ -140,6 +141,11 @@ public:
                 texts[name + QStringLiteral(" tooltip")] = control->toolTip();
                 texts[name + QStringLiteral(" name")] = control->accessibleName();
                 texts[name + QStringLiteral(" description")] = control->accessibleDescription();
+                // What a screen reader reads, such as the cube's colours, comes through the accessibility interface.
+                if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control)) {
+                    texts[name + QStringLiteral(" spoken name")] = spoken->text(QAccessible::Name);
+                    texts[name + QStringLiteral(" spoken description")] = spoken->text(QAccessible::Description);
+                }
             }
             for (const QAction* action : window->findChildren<QAction*>())
                 texts[place + QLatin1Char('/') + action->objectName()] = action->text();
@@ -315,7 +321,7 @@ void CaptionFitTest::nothingIsLeftInEnglish()
     const std::set<QString> own {ProductInfo::Name(), QString(), QStringLiteral(" ")};
     QStringList untranslated;
     for (const auto& [place, text] : english) {
-        if (translated.at(place) == text && !own.contains(text) && !SameInLanguage.contains({language, text}))
+        if (translated.at(place) == text && !own.contains(text) && !SameInLanguage.contains({language, QString(text).remove(QLatin1Char('&'))}))
             untranslated << place + QStringLiteral(": ") + text;
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
