@@ -53,9 +53,10 @@ def on_event(event):
     events.append((event.type, event.detail1, role, name))
 
 
+KINDS = ("focus:", "object:state-changed:showing", "object:state-changed:sensitive",
+         "object:property-change:accessible-name", "object:text-changed:insert")
 listener = Atspi.EventListener.new(on_event)
-for kind in ("focus:", "object:state-changed:showing", "object:state-changed:sensitive",
-             "object:property-change:accessible-name", "object:text-changed:insert"):
+for kind in KINDS:
     listener.register(kind)
 
 
@@ -69,7 +70,8 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(predicate, what, seconds=10.0):
+def poll(predicate, seconds):
+    """Lets events arrive until the predicate gives something true, which it returns; None after the time."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -79,7 +81,14 @@ def wait_for(predicate, what, seconds=10.0):
         if result:
             return result
         time.sleep(0.05)
-    fail("timed out waiting for " + what)
+    return None
+
+
+def wait_for(predicate, what, seconds=10.0):
+    result = poll(predicate, seconds)
+    if not result:
+        fail("timed out waiting for " + what)
+    return result
 
 
 # --- the tree ---
@@ -217,6 +226,53 @@ checked = [n.get_name() for n in rotations if "checked" in states(n)]
 check(checked == ["2 Random Rotations"], "checked rotation items: %s" % checked)
 
 
+def activate_game_window():
+    window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarvex$"], check=True,
+                               capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=False)
+
+
+def wait_until_the_game_sends_events():
+    """Qt learns which kinds of event a reader wants as it joins the bus, and a reader that starts after the game
+    registers while that happens: on a busy machine Qt 6.4 can miss a registration and then never sends that kind.
+    A reader mends it by registering again, which Qt hears. Until every kind the checks below rely on has come
+    once, this moves the focus to Next Hint and back and turns row 2 there and back (Start Over, pressed below,
+    puts the scramble back anyway), registering again what did not come."""
+    activate_game_window()
+    kinds = {"focus:", "object:property-change:accessible-name", "object:text-changed:insert"}
+    right = find_one(frame, "push button", "Row 2 to the right")
+    left = find_one(frame, "push button", "Row 2 to the left")
+    seen = set()
+    for _ in range(10):
+        for keys in ("Tab", "shift+Tab"):
+            subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
+        for button in (right, left):
+            Atspi.Action.do_action(button, 0)
+        poll(lambda: kinds <= seen | {e[0] for e in events}, 1)
+        seen |= {e[0] for e in events}
+        del events[:]
+        if kinds <= seen:
+            return
+        for kind in KINDS:
+            listener.deregister(kind)
+            listener.register(kind)
+        pump(0.5)
+    fail("the game never sent %s" % sorted(kinds - seen))
+
+
+def open_help_menu():
+    """Alt+H, again after Escape if the menu did not open: on a loaded machine the two keys can reach the game
+    far apart, and Alt alone only marks the menu bar."""
+    help_menu = find_one(frame, "menu item", "Help").get_child_at_index(0)
+    for _ in range(3):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+h"], check=True)
+        if poll(lambda: "showing" in states(help_menu), 5):
+            return
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
+        pump(0.5)
+    fail("Alt+H did not open the Help menu")
+
+
 def press(name):
     button = find_one(frame, "push button", name)
     check(button is not None, "no button named '%s'" % name)
@@ -225,21 +281,21 @@ def press(name):
     check(Atspi.Action.get_action_name(button, 0) == "Press", "'%s' offers no Press action" % name)
     Atspi.Action.do_action(button, 0)
     # A reader caches names: the change must be sent, or it would read the old cube.
-    wait_for(lambda: name_changes_of(before), "the cube's name-change event after '%s'" % name)
+    if not poll(lambda: name_changes_of(before), 10):
+        fail("no name-change event for the cube after '%s'; events: %s" % (name, events))
     spoken = cube_matches_screen(cube, False)
     check(spoken != before, "'%s' did not change the cube's text" % name)
     print("pressed '%s'; the cube reads as drawn" % name)
 
 
+wait_until_the_game_sends_events()
 for name in ("Row 2 to the right", "Cube: left to top", "Right column 3 down", "Start Over"):
     press(name)
 
 # The hints by keyboard, as a player by ear works them: Tab from Start Over to Next Hint, then Space.
 hint = find_one(frame, "push button", "Next Hint")
 check("sensitive" in states(hint), "Next Hint is off after Start Over")
-window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarvex$"], check=True,
-                           capture_output=True, text=True).stdout.split()[0]
-subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=False)
+activate_game_window()
 wait_for(lambda: "focused" in states(find_one(frame, "push button", "Start Over")), "the focus on Start Over")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab"], check=True)
 wait_for(lambda: "focused" in states(hint), "the focus on Next Hint")
@@ -267,8 +323,7 @@ print("events around the win: %s" % [e for e in events if e[0] != "object:proper
 print("the cube reads:\n" + cube_matches_screen(cube, True))
 
 # The About window, opened from the Help menu by its keys.
-subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+h"], check=True)
-pump(0.5)
+open_help_menu()
 subprocess.run(["xdotool", "key", "--clearmodifiers", "a"], check=True)
 about = wait_for(lambda: find_one(game, "dialog", "About Quarvex"), "the About window")
 labels = wait_for(lambda: [n.get_name() for n in find_all(about, "label")] or None, "the About window's labels")
