@@ -13,12 +13,12 @@
 #include "SpinningMessageBoxes.h"
 #include "StartDraws.h"
 #include "ThreedPanel.h"
+#include "WindowLooks.h"
 #include "frmAbout.h"
 
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -95,14 +95,10 @@ private slots:
             QVERIFY(window.font().bold());
             QCOMPARE(AboutProbe::Timer(window)->interval(), 50);
             // The game's cube icon, not Qt's generic one.
-            QCOMPARE(window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_RGB32),
-                     CubeIconArt::Render(32));
+            QCOMPARE(WindowLooks::Icon32(window), CubeIconArt::Render(32));
 
             // Centred by its outer size (the real frame is checked under Xvfb, in about_under_xvfb.sh).
-            const QRect screen = window.screen()->geometry();
-            const QRect frame = window.frameGeometry();
-            QCOMPARE(frame.topLeft(), QPoint(screen.left() + (screen.width() - frame.width()) / 2,
-                                             screen.top() + (screen.height() - frame.height()) / 2));
+            QCOMPARE(window.frameGeometry().topLeft(), WindowLooks::CentredFrameCorner(window));
         }));
     }
 

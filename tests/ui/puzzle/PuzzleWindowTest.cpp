@@ -7,6 +7,7 @@
 #include "FontSubstitutes.h"
 #include "QtMessageBoxes.h"
 #include "WindowHarness.h"
+#include "WindowLooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -174,14 +174,10 @@ void PuzzleWindowTest::windowOpensCentredWithItsFrameAndIcon()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
-    QCOMPARE(window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_RGB32),
-             CubeIconArt::Render(32));
+    QCOMPARE(WindowLooks::Icon32(window), CubeIconArt::Render(32));
 
-    const QRect screen = window.screen()->geometry();
-    const QRect frame = window.frameGeometry();
     // Centred by its outer size (the real frame is checked under Xvfb, in quarvex_under_xvfb.sh).
-    QCOMPARE(frame.topLeft(), QPoint(screen.left() + (screen.width() - frame.width()) / 2,
-                                     screen.top() + (screen.height() - frame.height()) / 2));
+    QCOMPARE(window.frameGeometry().topLeft(), WindowLooks::CentredFrameCorner(window));
 }
 
 void PuzzleWindowTest::controlsStandAtTheirPlaces_data()
