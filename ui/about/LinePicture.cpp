@@ -1,5 +1,6 @@
 #include "LinePicture.h"
 
+#include "DevicePixels.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -32,7 +33,7 @@ QRect LinePicture::DrawLine(QPoint fromTwips, QPoint toTwips, const QColor& colo
     }
     // In device pixels: each end a square block as wide as a window pixel rounds to, and the line between them
     // that wide across its run, column by column (or row by row for a steep one), so it looks one even width.
-    const int width = std::max(1, static_cast<int>(std::lround(ratio_)));
+    const int width = DevicePixelsPerLayoutPixel(ratio_);
     const auto block = [this](QPoint pixel) {
         return QPoint(static_cast<int>(std::lround(pixel.x() * ratio_)), static_cast<int>(std::lround(pixel.y() * ratio_)));
     };

@@ -1,6 +1,7 @@
 #include "ThreedPanel.h"
 
 #include "AccessibleText.h"
+#include "DevicePixels.h"
 #include "ErrorCatalogue.h"
 #include "NumberedError.h"
 #include "Twips.h"
@@ -11,9 +12,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTransform>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -151,7 +149,7 @@ QPixmap ThreedPanel::DrawFace(QSize pixels, double ratio) const
         QPainter painter(&face);
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
-        const int bevel = BevelWidth * std::max(1, static_cast<int>(std::lround(ratio)));
+        const int bevel = BevelWidth * DevicePixelsPerLayoutPixel(ratio);
         for (int inset = 0; inset < bevel; ++inset) {
             const QRect edge = face.rect().adjusted(inset, inset, -inset, -inset);
             painter.setPen(light);

@@ -1,14 +1,10 @@
 #include "DeviceTileArt.h"
 
-#include <algorithm>
+#include "DevicePixels.h"
+
 #include <cmath>
 
 namespace {
-
-int BlockFor(double ratio)
-{
-    return std::max(1, static_cast<int>(std::lround(ratio)));
-}
 
 // The largest step at which the tiles meet exactly and the hexagon, in blocks, fits the layout's at the ratio.
 int StepFor(double ratio, int block)
@@ -29,7 +25,7 @@ int StepFor(double ratio, int block)
 } // namespace
 
 DeviceTileArt::DeviceTileArt(double ratio)
-    : ratio_(ratio), block_(BlockFor(ratio)), step_(StepFor(ratio, block_)), pictures_(step_)
+    : ratio_(ratio), block_(DevicePixelsPerLayoutPixel(ratio)), step_(StepFor(ratio, block_)), pictures_(step_)
 {
     if (block_ == 1)
         return;
