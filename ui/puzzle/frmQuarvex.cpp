@@ -7,6 +7,7 @@
 #include "CubePicture.h"
 #include "MessageBoxes.h"
 #include "NoticeLabel.h"
+#include "SeparatorLines.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
 
@@ -138,17 +139,6 @@ QString HowToPlay()
            frmQuarvex::tr("For some hints, first click the Start Over button, then use the Next Hint button.");
 }
 
-QWidget* MakeLine(QWidget* client, const char* name, const QColor& colour)
-{
-    auto* line = new QWidget(client);
-    line->setObjectName(QString::fromLatin1(name));
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
-    return line;
-}
-
 QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new AccessKeyButton(caption, client);
@@ -226,8 +216,8 @@ void frmQuarvex::BuildMenus()
 
 void frmQuarvex::BuildControls(QWidget* client)
 {
-    linGray = MakeLine(client, "linGray", QColor(128, 128, 128));
-    linWhite = MakeLine(client, "linWhite", QColor(255, 255, 255));
+    linSeparator = new SeparatorLines(client);
+    linSeparator->setObjectName(QStringLiteral("linSeparator"));
 
     lblYouWon = new NoticeLabel(tr("You did it!"), client);
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
@@ -288,8 +278,7 @@ void frmQuarvex::Form_Load()
     CentreOnScreen(*this);
 
     const int clientWidth = centralWidget()->width();
-    linGray->setGeometry(0, 0, clientWidth, 1);
-    linWhite->setGeometry(0, 1, clientWidth, 1);
+    linSeparator->setGeometry(0, 0, clientWidth, SeparatorLines::Height);
 
     puzzle_.SetRotationCount(Puzzle::MinRotationCount);
     puzzle_.NewGame();

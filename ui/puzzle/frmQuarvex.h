@@ -18,6 +18,7 @@ class QAction;
 class QPushButton;
 class QWidget;
 class RandomSource;
+class SeparatorLines;
 
 // The puzzle window: the drawing of the cube, its 30 turn buttons, Start Over, Next Hint and the menus.
 // Its handlers only forward to the game or set control properties; the game reaches it through CubeView.
@@ -90,8 +91,7 @@ private:
     NoticeLabel* lblYouWon = nullptr;
     QPushButton* ButtonStartOver = nullptr;
     QPushButton* ButtonSolve = nullptr;
-    QWidget* linGray = nullptr;
-    QWidget* linWhite = nullptr;
+    SeparatorLines* linSeparator = nullptr;
     std::array<QPushButton*, LayerButtonSlots> ButtonFlip {}; // 20 to 23 stay empty: they are no moves
     std::array<QPushButton*, CubeButtonCount> ButtonCube {};
     std::array<QAction*, RotationItemCount> rotationItems_ {};

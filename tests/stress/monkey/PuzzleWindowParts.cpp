@@ -29,9 +29,9 @@ PuzzleWindowParts PuzzleWindowParts::Find(const frmQuarvex& window)
         parts.rotationItems[count - 2] = window.findChild<QAction*>(QStringLiteral("Menu%1Flips").arg(count));
     parts.youWonLabel = client->findChild<QWidget*>(QStringLiteral("lblYouWon"));
     parts.picture = client->findChild<CubePicture*>();
-    parts.linGray = client->findChild<QWidget*>(QStringLiteral("linGray"));
-    if (parts.linGray != nullptr)
-        parts.lineAtLoad = parts.linGray->geometry();
+    parts.lines = client->findChild<QWidget*>(QStringLiteral("linSeparator"));
+    if (parts.lines != nullptr)
+        parts.linesAtLoad = parts.lines->geometry();
     return parts;
 }
 
@@ -40,5 +40,5 @@ bool PuzzleWindowParts::Complete() const
     const auto found = [](const auto* part) { return part != nullptr; };
     return std::all_of(buttons.begin(), buttons.end(), found) &&
            std::all_of(rotationItems.begin(), rotationItems.end(), found) && youWonLabel != nullptr &&
-           picture != nullptr && linGray != nullptr;
+           picture != nullptr && lines != nullptr;
 }

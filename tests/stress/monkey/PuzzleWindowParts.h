@@ -20,8 +20,8 @@ struct PuzzleWindowParts {
     QPushButton* nextHint = nullptr;
     QWidget* youWonLabel = nullptr;
     CubePicture* picture = nullptr;
-    QWidget* linGray = nullptr;
-    QRect lineAtLoad;
+    QWidget* lines = nullptr; // the separator lines under the menu bar
+    QRect linesAtLoad;
     std::array<QAction*, 9> rotationItems {}; // "2 Random Rotations" to "10 ..."
 
     // Finds them in a loaded window.

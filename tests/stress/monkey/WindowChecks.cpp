@@ -51,8 +51,8 @@ QString WindowChecks::All(const frmQuarvex& window, const PuzzleWindowParts& par
         if (parts.buttons[i]->geometry() != parts.buttonPlaces[i])
             return QStringLiteral("%1 moved").arg(parts.buttons[i]->objectName());
     }
-    if (parts.linGray->geometry() != parts.lineAtLoad)
-        return QStringLiteral("the separator line changed");
+    if (parts.lines->geometry() != parts.linesAtLoad)
+        return QStringLiteral("the separator lines changed");
     if (!errorReports.shown.empty())
         return QStringLiteral("an error was reported: %1").arg(errorReports.LastText());
     return {};

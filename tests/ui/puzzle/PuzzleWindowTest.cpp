@@ -251,10 +251,9 @@ void PuzzleWindowTest::clientAreaLinesAndFonts()
         QCOMPARE(client.pixelColor(x, 2), QColor(192, 192, 192));
     }
     QCOMPARE(client.pixelColor(10, 300), QColor(192, 192, 192));
-    const auto* linGray = window.centralWidget()->findChild<QWidget*>(QStringLiteral("linGray"));
-    const auto* linWhite = window.centralWidget()->findChild<QWidget*>(QStringLiteral("linWhite"));
-    QCOMPARE(linGray->geometry(), QRect(0, 0, 321, 1));
-    QCOMPARE(linWhite->geometry(), QRect(0, 1, 321, 1));
+    // The grey line at row 0 and the white one at row 1, with the row below them as room for scaled screens.
+    const auto* lines = window.centralWidget()->findChild<QWidget*>(QStringLiteral("linSeparator"));
+    QCOMPARE(lines->geometry(), QRect(0, 0, 321, 3));
 
     const QFont buttonFont = harness.Button(QStringLiteral("ButtonStartOver"))->font();
     QCOMPARE(buttonFont.family(), QStringLiteral("MS Sans Serif"));
