@@ -13,6 +13,13 @@ SeparatorLines::SeparatorLines(QWidget* parent) : QWidget(parent)
 {
 }
 
+void SeparatorLines::Place(const Line& grayLine, const Line& whiteLine)
+{
+    gray_ = grayLine;
+    white_ = whiteLine;
+    update();
+}
+
 void SeparatorLines::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
@@ -20,12 +27,16 @@ void SeparatorLines::paintEvent(QPaintEvent* /*event*/)
     const int thickness = DevicePixelsPerLayoutPixel(ratio);
 
     // From here on in device pixels, from the first whole row and column inside this widget, wherever its own
-    // corner falls (at 150 % the client area starts at a half pixel).
+    // corner falls (at 150 % the client area starts at a half pixel); each layout row is `thickness` device rows.
     const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
-    const QPointF corner(std::round(origin.x()), std::round(origin.y()));
-    const double right = std::round(origin.x() + width() * ratio);
+    const double top = std::round(origin.y());
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const QRectF grey(corner - origin, QSizeF(right - corner.x(), thickness));
-    painter.fillRect(grey, QColor(128, 128, 128));
-    painter.fillRect(grey.translated(0, thickness), QColor(255, 255, 255));
+    const auto paint = [&](const Line& line, const QColor& colour) {
+        const double left = std::round(origin.x() + line.X1 * ratio);
+        const double right = std::round(origin.x() + line.X2 * ratio);
+        painter.fillRect(QRectF(left - origin.x(), top - origin.y() + line.Y * thickness, right - left, thickness),
+                         colour);
+    };
+    paint(gray_, QColor(128, 128, 128));
+    paint(white_, QColor(255, 255, 255));
 }

@@ -7,7 +7,6 @@
 #include "CubePicture.h"
 #include "MessageBoxes.h"
 #include "NoticeLabel.h"
-#include "SeparatorLines.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
 
@@ -277,8 +276,16 @@ void frmQuarvex::Form_Load()
 {
     CentreOnScreen(*this);
 
+    // A grey line above a white one across the whole top edge of the client area, directly under the menu bar.
     const int clientWidth = centralWidget()->width();
     linSeparator->setGeometry(0, 0, clientWidth, SeparatorLines::Height);
+    linGray.X1 = 0;
+    linGray.X2 = clientWidth;
+    linGray.Y = 0;
+    linWhite.X1 = 0;
+    linWhite.X2 = clientWidth;
+    linWhite.Y = 1;
+    linSeparator->Place(linGray, linWhite);
 
     puzzle_.SetRotationCount(Puzzle::MinRotationCount);
     puzzle_.NewGame();

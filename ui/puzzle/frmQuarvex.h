@@ -4,6 +4,7 @@
 #include "CubeView.h"
 #include "Int16.h"
 #include "Puzzle.h"
+#include "SeparatorLines.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -18,7 +19,6 @@ class QAction;
 class QPushButton;
 class QWidget;
 class RandomSource;
-class SeparatorLines;
 
 // The puzzle window: the drawing of the cube, its 30 turn buttons, Start Over, Next Hint and the menus.
 // Its handlers only forward to the game or set control properties; the game reaches it through CubeView.
@@ -91,7 +91,9 @@ private:
     NoticeLabel* lblYouWon = nullptr;
     QPushButton* ButtonStartOver = nullptr;
     QPushButton* ButtonSolve = nullptr;
-    SeparatorLines* linSeparator = nullptr;
+    SeparatorLines* linSeparator = nullptr; // paints linGray and linWhite
+    SeparatorLines::Line linGray;
+    SeparatorLines::Line linWhite;
     std::array<QPushButton*, LayerButtonSlots> ButtonFlip {}; // 20 to 23 stay empty: they are no moves
     std::array<QPushButton*, CubeButtonCount> ButtonCube {};
     std::array<QAction*, RotationItemCount> rotationItems_ {};

@@ -52,6 +52,7 @@ void SeparatorLinesTest::linesAreEvenWhereverTheyStart()
     parent.setAutoFillBackground(true);
     SeparatorLines lines(&parent);
     lines.setGeometry(0, top, Width, SeparatorLines::Height);
+    lines.Place({0, Width, 0}, {0, Width, 1});
     const double ratio = parent.devicePixelRatioF();
     QVERIFY2(thicknesses.contains(ratio), qPrintable(QStringLiteral("run at a scale of %1").arg(ratio)));
     const int thickness = thicknesses.at(ratio);
