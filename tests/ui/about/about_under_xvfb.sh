@@ -10,8 +10,9 @@ screenshot=${2:-}
 need_inside="import convert"
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 
-# Counts the pixels of picture $1 that are neither the background grey nor under a control of the About window.
-count_line_pixels() {
+# Writes to $2 a mask of picture $1: white where a pixel is neither the background grey nor under a control of
+# the About window, black elsewhere.
+line_mask() {
   local bg='rgb(192,192,192)'
   # The panels, shadow bars and buttons, in pixels (their twips / 15).
   convert "$1" -fill "$bg" \
@@ -20,7 +21,18 @@ count_line_pixels() {
     -draw 'rectangle 32,72 344,80' -draw 'rectangle 344,40 352,80' -draw 'rectangle 96,144 280,152' \
     -draw 'rectangle 280,120 288,152' -draw 'rectangle 128,208 248,216' -draw 'rectangle 248,192 256,216' \
     -draw 'rectangle 96,248 176,272' -draw 'rectangle 184,248 264,272' \
-    -fill black -opaque "$bg" -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
+    -fill black -opaque "$bg" -fill white +opaque black "$2"
+}
+
+# Counts the white pixels of mask $1.
+count_white() {
+  convert "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Counts the line pixels of picture $1.
+count_line_pixels() {
+  line_mask "$1" "$1.mask.png"
+  count_white "$1.mask.png"
 }
 
 # Counts the pixels of picture $1, cropped to geometry $2, that have exactly colour $3.
@@ -77,12 +89,25 @@ echo "line pixels on the background: $early after 0.5 s, $late after 3.5 s"
 on_panel=$(count_lines_on_title_panel "$work/late.png")
 [ "$on_panel" -eq 0 ] || fail "$on_panel line pixels show on the title panel"
 
+# Until the background is cleared lines only add up, so line pixels of the picture before the key that are
+# background again are the clear's; new lines cover few of them. The game may get to the key late on a loaded
+# machine (the sanitizer build on two cores), so this looks again for up to 5 s.
+import -window "$about" "$work/before-clear.png"
+line_mask "$work/before-clear.png" "$work/before-clear.mask.png"
+before_clear=$(count_white "$work/before-clear.mask.png")
 xdotool key alt+c
-sleep 0.3
-import -window "$about" "$work/cleared.png"
-cleared=$(count_line_pixels "$work/cleared.png")
-echo "line pixels right after Alt+C: $cleared"
-[ "$cleared" -lt $((late / 3)) ] || fail "Alt+C did not clear ($late, then $cleared)"
+gone=0
+for _ in $(seq 50); do
+  sleep 0.1
+  import -window "$about" "$work/cleared.png"
+  line_mask "$work/cleared.png" "$work/cleared.mask.png"
+  kept=$(convert "$work/before-clear.mask.png" "$work/cleared.mask.png" -compose multiply -composite \
+    -format '%[fx:int(mean*w*h+0.5)]' info:)
+  gone=$((before_clear - kept))
+  [ "$gone" -le $((before_clear / 2)) ] || break
+done
+echo "line pixels before Alt+C: $before_clear, of which gone after it: $gone"
+[ "$gone" -gt $((before_clear / 2)) ] || fail "Alt+C did not clear ($gone of $before_clear line pixels gone)"
 
 xdotool key Escape
 wait_for_no_window 'About Quarvex'
