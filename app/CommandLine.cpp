@@ -19,13 +19,27 @@ struct QtOption {
 
 // The options QGuiApplication, QApplication and the X11 platform plugin take out of the arguments themselves.
 constexpr std::array<QtOption, 22> QtOptions {{
-    {"platform", Value::Next},        {"platformpluginpath", Value::Next}, {"platformtheme", Value::Next},
-    {"plugin", Value::Next},          {"qwindowgeometry", Value::Next},    {"qwindowicon", Value::Next},
-    {"qwindowtitle", Value::Next},    {"geometry", Value::Next},           {"icon", Value::Next},
-    {"title", Value::Next},           {"session", Value::Next},            {"reverse", Value::None},
-    {"testability", Value::None},     {"qmljsdebugger", Value::NextOrEquals}, {"style", Value::NextOrEquals},
-    {"stylesheet", Value::NextOrEquals}, {"widgetcount", Value::None},     {"display", Value::Next},
-    {"name", Value::Next},            {"visual", Value::Next},             {"nograb", Value::None},
+    {"platform", Value::Next},
+    {"platformpluginpath", Value::Next},
+    {"platformtheme", Value::Next},
+    {"plugin", Value::Next},
+    {"qwindowgeometry", Value::Next},
+    {"qwindowicon", Value::Next},
+    {"qwindowtitle", Value::Next},
+    {"geometry", Value::Next},
+    {"icon", Value::Next},
+    {"title", Value::Next},
+    {"session", Value::Next},
+    {"reverse", Value::None},
+    {"testability", Value::None},
+    {"qmljsdebugger", Value::NextOrEquals},
+    {"style", Value::NextOrEquals},
+    {"stylesheet", Value::NextOrEquals},
+    {"widgetcount", Value::None},
+    {"display", Value::Next},
+    {"name", Value::Next},
+    {"visual", Value::Next},
+    {"nograb", Value::None},
     {"dograb", Value::None},
 }};
 
@@ -81,8 +95,7 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (const QString misspelled = MisspelledQtOption(arguments); !misspelled.isEmpty()) {
-        return refuse(tr("Qt reads no '=' in '%1'; give its value as the next argument")
-                          .arg(misspelled));
+        return refuse(tr("Qt reads no '=' in '%1'; give its value as the next argument").arg(misspelled));
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(tr("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
@@ -92,8 +105,8 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
         outcome.text = parser.helpText();
     } else if (parser.isSet(version)) {
         outcome.action = Action::ShowVersion;
-        outcome.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                       QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        outcome.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                       QLatin1Char('\n');
     }
     outcome.platform = parser.value(QStringLiteral("platform"));
     outcome.display = parser.value(QStringLiteral("display"));

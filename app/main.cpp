@@ -30,18 +30,13 @@ std::optional<int> StatusBeforeStart(int& argc, char** argv)
     const CommandLine::Outcome line = CommandLine::Parse(arguments);
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion:
-        QTextStream(stdout) << line.text;
-        return 0;
-    case CommandLine::Action::Refuse:
-        QTextStream(stderr) << line.text;
-        return CommandLine::UsageExitStatus;
-    case CommandLine::Action::Play:
-        break;
+    case CommandLine::Action::ShowVersion: QTextStream(stdout) << line.text; return 0;
+    case CommandLine::Action::Refuse: QTextStream(stderr) << line.text; return CommandLine::UsageExitStatus;
+    case CommandLine::Action::Play: break;
     }
     const SystemDisplayServers servers;
-    const QString problem = DisplayCheck::Problem(DisplayRequest::FromEnvironment(line.platform, line.display),
-                                                  servers, QFileInfo(arguments.constFirst()).fileName());
+    const QString problem = DisplayCheck::Problem(DisplayRequest::FromEnvironment(line.platform, line.display), servers,
+                                                  QFileInfo(arguments.constFirst()).fileName());
     if (!problem.isEmpty()) {
         QTextStream(stderr) << problem << '\n';
         return DisplayCheck::NoDisplayExitStatus;

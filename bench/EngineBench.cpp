@@ -21,9 +21,9 @@ public:
 
 using EightMoves = std::array<Int16, 8>;
 
-constexpr EightMoves RowMoves { 0, 1, 2, 3, 8, 9, 10, 11 };
-constexpr EightMoves LeftColumnMoves { 4, 5, 6, 7, 12, 13, 14, 15 };
-constexpr EightMoves RightColumnMoves { 16, 17, 18, 19, 24, 25, 26, 27 };
+constexpr EightMoves RowMoves {0, 1, 2, 3, 8, 9, 10, 11};
+constexpr EightMoves LeftColumnMoves {4, 5, 6, 7, 12, 13, 14, 15};
+constexpr EightMoves RightColumnMoves {16, 17, 18, 19, 24, 25, 26, 27};
 
 // Cycles through the class's eight moves from a scrambled cube, so the solved test runs its usual
 // short course rather than the full one of a solved cube.
@@ -43,9 +43,18 @@ void DoMoves(benchmark::State& state, const EightMoves& moves)
     }
 }
 
-void BM_DoMoveRow(benchmark::State& state) { DoMoves(state, RowMoves); }
-void BM_DoMoveLeftColumn(benchmark::State& state) { DoMoves(state, LeftColumnMoves); }
-void BM_DoMoveRightColumn(benchmark::State& state) { DoMoves(state, RightColumnMoves); }
+void BM_DoMoveRow(benchmark::State& state)
+{
+    DoMoves(state, RowMoves);
+}
+void BM_DoMoveLeftColumn(benchmark::State& state)
+{
+    DoMoves(state, LeftColumnMoves);
+}
+void BM_DoMoveRightColumn(benchmark::State& state)
+{
+    DoMoves(state, RightColumnMoves);
+}
 
 void BM_TurnCube(benchmark::State& state)
 {

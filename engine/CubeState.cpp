@@ -11,11 +11,11 @@ constexpr Int16 RingLength = 4;
 using FaceOrder = std::array<Int16, CubeState::TileCount>;
 
 // Source tile of each tile for a face quarter turn. TurnFace: new(r, c) = old(c, 3 - r).
-constexpr FaceOrder TurnFaceSource { 3, 7, 11, 15, 2, 6, 10, 14, 1, 5, 9, 13, 0, 4, 8, 12 };
+constexpr FaceOrder TurnFaceSource {3, 7, 11, 15, 2, 6, 10, 14, 1, 5, 9, 13, 0, 4, 8, 12};
 // TurnFaceBack: new(r, c) = old(3 - c, r).
-constexpr FaceOrder TurnFaceBackSource { 12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3 };
+constexpr FaceOrder TurnFaceBackSource {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3};
 
-constexpr std::array<Int16, CubeState::FaceCount> SolvedColours { 9, 13, 11, 12, 14, 10 };
+constexpr std::array<Int16, CubeState::FaceCount> SolvedColours {9, 13, 11, 12, 14, 10};
 
 // One face of a layer ring: tile i (0 to 3) of layer n lies at first + n * layerStep + i * tileStep.
 // The steps carry each face's orientation, so a layer reaches face 2 (or 3) upside down and mirrored.
@@ -35,15 +35,15 @@ struct AxisRing {
 };
 
 // Indexed by CubeState::Axis.
-constexpr std::array<AxisRing, 3> AxisRings { {
+constexpr std::array<AxisRing, 3> AxisRings {{
     // Row moves: row r of faces 0 -> 1 -> 2 -> 3; the top and bottom faces end the belt.
-    { { { { 0, 0, 4, 1 }, { 1, 0, 4, 1 }, { 2, 0, 4, 1 }, { 3, 0, 4, 1 } } }, 4, 5 },
+    {{{{0, 0, 4, 1}, {1, 0, 4, 1}, {2, 0, 4, 1}, {3, 0, 4, 1}}}, 4, 5},
     // Left-face column moves: column c of faces 0 and 4, upside down on face 2, column c of face 5.
-    { { { { 0, 0, 1, 4 }, { 4, 0, 1, 4 }, { 2, 15, -1, -4 }, { 5, 0, 1, 4 } } }, 3, 1 },
+    {{{{0, 0, 1, 4}, {4, 0, 1, 4}, {2, 15, -1, -4}, {5, 0, 1, 4}}}, 3, 1},
     // Right-face column moves: column c of face 1, row 3 - c of face 4, column 3 - c of face 3 upside
     // down, row c of face 5 read right to left.
-    { { { { 1, 0, 1, 4 }, { 4, 12, -4, 1 }, { 3, 15, -1, -4 }, { 5, 3, 4, -1 } } }, 0, 2 },
-} };
+    {{{{1, 0, 1, 4}, {4, 12, -4, 1}, {3, 15, -1, -4}, {5, 3, 4, -1}}}, 0, 2},
+}};
 
 struct LayerRing {
     std::array<Int16, RingLength> face;
@@ -62,8 +62,8 @@ constexpr std::array<AxisLayers, AxisRings.size()> BuildLayerRings()
                 const RingStop& from = AxisRings[axis].stops[stop];
                 rings[axis][layer].face[stop] = from.face;
                 for (Int16 i = 0; i < RingLength; ++i) {
-                    rings[axis][layer].tile[stop][i]
-                        = static_cast<Int16>(from.first + layer * from.layerStep + i * from.tileStep);
+                    rings[axis][layer].tile[stop][i] =
+                        static_cast<Int16>(from.first + layer * from.layerStep + i * from.tileStep);
                 }
             }
         }

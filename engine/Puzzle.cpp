@@ -14,11 +14,11 @@ using Successors = std::array<Int16, SuccessorCount>;
 
 // The moves that may follow a move of each axis class, indexed by CubeState::Axis: the 16 moves of the two
 // other classes.
-constexpr std::array<Successors, 3> SuccessorTables { {
-    { 4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27 }, // after a row move
-    { 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27 },   // after a left-face column move
-    { 0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15 },       // after a right-face column move
-} };
+constexpr std::array<Successors, 3> SuccessorTables {{
+    {4, 5, 6, 7, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25, 26, 27}, // after a row move
+    {0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27},   // after a left-face column move
+    {0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15},       // after a right-face column move
+}};
 
 // Chooses by the previous move's class; the first move's p is a seed that only picks a table.
 const Successors& SuccessorsOf(Int16 previous)
@@ -28,11 +28,8 @@ const Successors& SuccessorsOf(Int16 previous)
 
 } // namespace
 
-Puzzle::Puzzle(CubeView& view, RandomSource& random)
-    : view_(view)
-    , random_(random)
-{
-}
+Puzzle::Puzzle(CubeView& view, RandomSource& random) : view_(view), random_(random)
+{}
 
 void Puzzle::SetRotationCount(Int16 count)
 {

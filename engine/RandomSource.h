@@ -14,8 +14,5 @@ public:
     virtual float Next() = 0;
 
     // Returns floor(double(Next()) * below): a whole number from 0 to below - 1.
-    Int16 DrawBelow(Int16 below)
-    {
-        return static_cast<Int16>(static_cast<double>(Next()) * below);
-    }
+    Int16 DrawBelow(Int16 below) { return static_cast<Int16>(static_cast<double>(Next()) * below); }
 };

@@ -34,32 +34,32 @@ private slots:
         QTest::newRow("-h") << QStringList {"-h"} << Action::ShowHelp << usage << QString() << QString();
         QTest::newRow("--version") << QStringList {"--version"} << Action::ShowVersion
                                    << QStringList {"Quarvex 9.8.7\n"} << QString() << QString();
-        QTest::newRow("-v") << QStringList {"-v"} << Action::ShowVersion << QStringList {"Quarvex 9.8.7\n"}
-                            << QString() << QString();
+        QTest::newRow("-v") << QStringList {"-v"} << Action::ShowVersion << QStringList {"Quarvex 9.8.7\n"} << QString()
+                            << QString();
         QTest::newRow("unknown option") << QStringList {"--bogus"} << Action::Refuse
                                         << refused("Unknown option 'bogus'.") << QString() << QString();
-        QTest::newRow("joined short options") << QStringList {"-hv"} << Action::Refuse
-                                              << refused("Unknown option 'hv'.") << QString() << QString();
+        QTest::newRow("joined short options")
+            << QStringList {"-hv"} << Action::Refuse << refused("Unknown option 'hv'.") << QString() << QString();
         QTest::newRow("an argument") << QStringList {"saved.game"} << Action::Refuse
                                      << refused("unexpected argument 'saved.game'") << QString() << QString();
         QTest::newRow("-platform offscreen") << QStringList {"-platform", "offscreen"} << Action::Play << none
                                              << QStringLiteral("offscreen") << QString();
         QTest::newRow("--platform offscreen") << QStringList {"--platform", "offscreen"} << Action::Play << none
                                               << QStringLiteral("offscreen") << QString();
-        QTest::newRow("-platform without a value") << QStringList {"-platform"} << Action::Refuse
-                                                   << refused("Missing value after '-platform'.") << QString()
-                                                   << QString();
+        QTest::newRow("-platform without a value")
+            << QStringList {"-platform"} << Action::Refuse << refused("Missing value after '-platform'.") << QString()
+            << QString();
         // Qt itself would pass over this one and open X after all.
-        QTest::newRow("-platform=offscreen") << QStringList {"-platform=offscreen"} << Action::Refuse
-                                             << refused("Qt reads no '=' in '-platform=offscreen'") << QString()
-                                             << QString();
+        QTest::newRow("-platform=offscreen")
+            << QStringList {"-platform=offscreen"} << Action::Refuse
+            << refused("Qt reads no '=' in '-platform=offscreen'") << QString() << QString();
         QTest::newRow("-display") << QStringList {"-display", ":3"} << Action::Play << none << QString()
                                   << QStringLiteral(":3");
         QTest::newRow("Qt's widget options")
             << QStringList {"-style=Fusion", "-reverse", "-qwindowtitle", "Cube", "-stylesheet", "a.qss"}
             << Action::Play << none << QString() << QString();
-        QTest::newRow("help wins over Qt's options") << QStringList {"-style", "Fusion", "--help"}
-                                                     << Action::ShowHelp << usage << QString() << QString();
+        QTest::newRow("help wins over Qt's options")
+            << QStringList {"-style", "Fusion", "--help"} << Action::ShowHelp << usage << QString() << QString();
     }
 
     void readsTheArguments()

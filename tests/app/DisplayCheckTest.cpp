@@ -12,9 +12,9 @@ namespace {
 class FakeDisplayServers final : public DisplayServers {
 public:
     FakeDisplayServers(QString defaultPlatform, std::set<QString> answering)
-        : defaultPlatform_(std::move(defaultPlatform)), answering_(std::move(answering))
-    {
-    }
+        : defaultPlatform_(std::move(defaultPlatform)),
+          answering_(std::move(answering))
+    {}
 
     QString DefaultPlatform() const override { return defaultPlatform_; }
 
@@ -73,11 +73,10 @@ private slots:
         QTest::newRow("QT_QPA_PLATFORM") << Request(QStringLiteral(":0"), {}, QStringLiteral("offscreen")) << xcb
                                          << QStringList {"offscreen"};
         QTest::newRow("QT_QPA_PLATFORM list with arguments")
-            << Request({}, {}, QStringLiteral("wayland-egl:scale=2;xcb")) << xcb
-            << QStringList {"wayland-egl", "xcb"};
+            << Request({}, {}, QStringLiteral("wayland-egl:scale=2;xcb")) << xcb << QStringList {"wayland-egl", "xcb"};
         QTest::newRow("-platform over QT_QPA_PLATFORM") << option << xcb << QStringList {"offscreen"};
-        QTest::newRow("the system's own after X") << Request(QStringLiteral(":0")) << QString()
-                                                  << QStringList {"xcb", ""};
+        QTest::newRow("the system's own after X")
+            << Request(QStringLiteral(":0")) << QString() << QStringList {"xcb", ""};
     }
 
     void triesThePlatformsInQtsOrder()
@@ -101,12 +100,11 @@ private slots:
         displayOption.displayOption = QStringLiteral(":5");
         DisplayRequest noRuntimeDir = Request({}, QStringLiteral("wayland-1"));
         noRuntimeDir.runtimeDir.clear();
-        QTest::newRow("X answers") << Request(QStringLiteral(":0")) << xcb << QStringList {":0"}
-                                   << QStringList {"x :0"} << QString();
-        QTest::newRow("no X server") << Request(QStringLiteral(":57")) << xcb << QStringList()
-                                     << QStringList {"x :57"} << QStringLiteral("no X server answers at :57");
-        QTest::newRow("-display over DISPLAY") << displayOption << xcb << QStringList {":0"}
-                                               << QStringList {"x :5"}
+        QTest::newRow("X answers") << Request(QStringLiteral(":0")) << xcb << QStringList {":0"} << QStringList {"x :0"}
+                                   << QString();
+        QTest::newRow("no X server") << Request(QStringLiteral(":57")) << xcb << QStringList() << QStringList {"x :57"}
+                                     << QStringLiteral("no X server answers at :57");
+        QTest::newRow("-display over DISPLAY") << displayOption << xcb << QStringList {":0"} << QStringList {"x :5"}
                                                << QStringLiteral("no X server answers at :5");
         QTest::newRow("DISPLAY unset") << Request() << xcb << QStringList() << QStringList()
                                        << QStringLiteral("DISPLAY is not set");
@@ -117,19 +115,18 @@ private slots:
             << Request(QStringLiteral(":0"), QStringLiteral("wayland-1")) << xcb << QStringList {":0"}
             << QStringList {"wayland /run/user/1000/wayland-1", "x :0"} << QString();
         QTest::newRow("Wayland by path") << Request({}, QStringLiteral("/tmp/compositor")) << xcb
-                                         << QStringList {"/tmp/compositor"}
-                                         << QStringList {"wayland /tmp/compositor"} << QString();
-        QTest::newRow("neither answers")
-            << Request(QStringLiteral(":57"), QStringLiteral("wayland-1")) << xcb << QStringList()
-            << QStringList {"wayland /run/user/1000/wayland-1", "x :57"}
-            << QStringLiteral("no Wayland compositor answers at /run/user/1000/wayland-1; "
-                              "no X server answers at :57");
-        QTest::newRow("Wayland without a runtime folder") << noRuntimeDir << xcb << QStringList() << QStringList()
-                                                          << QStringLiteral("XDG_RUNTIME_DIR is not set");
-        QTest::newRow("offscreen needs no server") << Request({}, {}, QStringLiteral("offscreen")) << xcb
-                                                   << QStringList() << QStringList() << QString();
-        QTest::newRow("the system's own window system") << Request() << QString() << QStringList()
-                                                        << QStringList() << QString();
+                                         << QStringList {"/tmp/compositor"} << QStringList {"wayland /tmp/compositor"}
+                                         << QString();
+        QTest::newRow("neither answers") << Request(QStringLiteral(":57"), QStringLiteral("wayland-1")) << xcb
+                                         << QStringList() << QStringList {"wayland /run/user/1000/wayland-1", "x :57"}
+                                         << QStringLiteral("no Wayland compositor answers at /run/user/1000/wayland-1; "
+                                                           "no X server answers at :57");
+        QTest::newRow("Wayland without a runtime folder")
+            << noRuntimeDir << xcb << QStringList() << QStringList() << QStringLiteral("XDG_RUNTIME_DIR is not set");
+        QTest::newRow("offscreen needs no server")
+            << Request({}, {}, QStringLiteral("offscreen")) << xcb << QStringList() << QStringList() << QString();
+        QTest::newRow("the system's own window system")
+            << Request() << QString() << QStringList() << QStringList() << QString();
     }
 
     void asksTheServersQtWillTry()

@@ -65,17 +65,17 @@ TEST_P(ReadingOrderTest, TileLandsInItsRowAndColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(VisibleFaces, ReadingOrderTest,
-    testing::Values(
-        // Top face: tile 0 is the back corner, tile 3 the right corner, tile 12 the left corner.
-        MarkedTile {4, 0, 0, "Top face, row 1: red, yellow, yellow, yellow."},
-        MarkedTile {4, 3, 0, "Top face, row 1: yellow, yellow, yellow, red."},
-        MarkedTile {4, 12, 3, "Top face, row 4: red, yellow, yellow, yellow."},
-        // Left face: tile 0 upper left, tile 15 lower front.
-        MarkedTile {0, 1, 4, "Left face, row 1: blue, red, blue, blue."},
-        MarkedTile {0, 15, 7, "Left face, row 4: blue, blue, blue, red."},
-        // Right face: tile 0 upper front, tile 6 second row.
-        MarkedTile {1, 0, 8, "Right face, row 1: red, magenta, magenta, magenta."},
-        MarkedTile {1, 6, 9, "Right face, row 2: magenta, magenta, red, magenta."}));
+                         testing::Values(
+                             // Top face: tile 0 is the back corner, tile 3 the right corner, tile 12 the left corner.
+                             MarkedTile {4, 0, 0, "Top face, row 1: red, yellow, yellow, yellow."},
+                             MarkedTile {4, 3, 0, "Top face, row 1: yellow, yellow, yellow, red."},
+                             MarkedTile {4, 12, 3, "Top face, row 4: red, yellow, yellow, yellow."},
+                             // Left face: tile 0 upper left, tile 15 lower front.
+                             MarkedTile {0, 1, 4, "Left face, row 1: blue, red, blue, blue."},
+                             MarkedTile {0, 15, 7, "Left face, row 4: blue, blue, blue, red."},
+                             // Right face: tile 0 upper front, tile 6 second row.
+                             MarkedTile {1, 0, 8, "Right face, row 1: red, magenta, magenta, magenta."},
+                             MarkedTile {1, 6, 9, "Right face, row 2: magenta, magenta, red, magenta."}));
 
 TEST(CubeDescription, RowOneOfTheLeftFaceIsTheRowMoveZeroTurns)
 {
@@ -91,7 +91,8 @@ TEST(CubeDescription, RowOneOfTheLeftFaceIsTheRowMoveZeroTurns)
     // Column 1 of the left face goes up onto column 1 of the top face (move 4).
     cube = SolvedCube();
     cube.ApplyMove(4);
-    EXPECT_EQ(Lines(CubeDescription::Describe(cube, EnglishWords()))[0], "Top face, row 1: blue, yellow, yellow, yellow.");
+    EXPECT_EQ(Lines(CubeDescription::Describe(cube, EnglishWords()))[0],
+              "Top face, row 1: blue, yellow, yellow, yellow.");
 }
 
 TEST(CubeDescription, TurnedSolvedCubeStillReadsSolved)
@@ -135,14 +136,12 @@ TEST_P(FillTest, ReplacesNumberedPlacesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FillTest,
-    testing::Values(
-        FillCase {"%2 before %1", {"a", "b"}, "b before a"},
-        FillCase {"%1%1", {"x"}, "xx"},
-        FillCase {"%3 has no argument", {"a"}, "%3 has no argument"},
-        FillCase {"100% and %", {"a"}, "100% and %"},
-        FillCase {"%1", {"%2"}, "%2"},
-        FillCase {"%%1", {"a"}, "%a"},
-        FillCase {"%9", {"1", "2", "3", "4", "5", "6", "7", "8", "nine"}, "nine"},
-        FillCase {"", {"a"}, ""}));
+                         testing::Values(FillCase {"%2 before %1", {"a", "b"}, "b before a"},
+                                         FillCase {"%1%1", {"x"}, "xx"},
+                                         FillCase {"%3 has no argument", {"a"}, "%3 has no argument"},
+                                         FillCase {"100% and %", {"a"}, "100% and %"}, FillCase {"%1", {"%2"}, "%2"},
+                                         FillCase {"%%1", {"a"}, "%a"},
+                                         FillCase {"%9", {"1", "2", "3", "4", "5", "6", "7", "8", "nine"}, "nine"},
+                                         FillCase {"", {"a"}, ""}));
 
 } // namespace

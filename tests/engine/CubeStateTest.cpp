@@ -1,7 +1,7 @@
 // Guards the cube state: known positions after each move and turn, the solved colours and test, the snapshot,
 // numbers outside the ranges, and the move-number rule.
-#include "CubeFixtures.h"
 #include "CubeState.h"
+#include "CubeFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,14 @@ struct Step {
     Int16 number;
 };
 
-constexpr Step Move(Int16 number) { return { false, number }; }
-constexpr Step Turn(Int16 number) { return { true, number }; }
+constexpr Step Move(Int16 number)
+{
+    return {false, number};
+}
+constexpr Step Turn(Int16 number)
+{
+    return {true, number};
+}
 
 struct KnownPosition {
     const char* name;
@@ -36,7 +42,10 @@ struct KnownPosition {
     std::array<std::string, CubeState::FaceCount> faces; // empty: that face is not pinned down
 };
 
-void PrintTo(const KnownPosition& known, std::ostream* out) { *out << known.name; }
+void PrintTo(const KnownPosition& known, std::ostream* out)
+{
+    *out << known.name;
+}
 
 class KnownPositionTest : public testing::TestWithParam<KnownPosition> {};
 
@@ -54,28 +63,32 @@ TEST_P(KnownPositionTest, FromSolvedCube)
     }
 }
 
-const std::array<std::string, CubeState::FaceCount> Uniform { "9999999999999999", "dddddddddddddddd", "bbbbbbbbbbbbbbbb",
-    "cccccccccccccccc", "eeeeeeeeeeeeeeee", "aaaaaaaaaaaaaaaa" };
+const std::array<std::string, CubeState::FaceCount> Uniform {"9999999999999999", "dddddddddddddddd",
+                                                             "bbbbbbbbbbbbbbbb", "cccccccccccccccc",
+                                                             "eeeeeeeeeeeeeeee", "aaaaaaaaaaaaaaaa"};
 
-INSTANTIATE_TEST_SUITE_P(Moves, KnownPositionTest,
+INSTANTIATE_TEST_SUITE_P(
+    Moves, KnownPositionTest,
     testing::Values(
-        KnownPosition { "Move0", { Move(0) },
-            { "cccc999999999999", "9999dddddddddddd", "ddddbbbbbbbbbbbb", "bbbbcccccccccccc", Uniform[4],
-                Uniform[5] } },
+        KnownPosition {
+            "Move0",
+            {Move(0)},
+            {"cccc999999999999", "9999dddddddddddd", "ddddbbbbbbbbbbbb", "bbbbcccccccccccc", Uniform[4], Uniform[5]}},
         // These two pin down which way the face grids turn.
-        KnownPosition { "Move4ThenMove0", { Move(4), Move(0) }, { "", "", "", "", "eeeeeeeeeeee9999", "" } },
-        KnownPosition { "Move0ThenMove16", { Move(0), Move(16) }, { "c999c999c999c999", "", "", "", "", "" } },
-        KnownPosition { "Move16", { Move(16) },
-            { Uniform[0], "adddadddadddaddd", Uniform[2], "ccceccceccceccce", "eeeeeeeeeeeedddd",
-                "ccccaaaaaaaaaaaa" } },
-        KnownPosition { "Turn0", { Turn(0) }, { Uniform[3], Uniform[0], Uniform[1], Uniform[2], Uniform[4], Uniform[5] } },
-        KnownPosition { "Turn1", { Turn(1) }, { Uniform[5], Uniform[1], Uniform[4], Uniform[3], Uniform[0], Uniform[2] } }),
+        KnownPosition {"Move4ThenMove0", {Move(4), Move(0)}, {"", "", "", "", "eeeeeeeeeeee9999", ""}},
+        KnownPosition {"Move0ThenMove16", {Move(0), Move(16)}, {"c999c999c999c999", "", "", "", "", ""}},
+        KnownPosition {
+            "Move16",
+            {Move(16)},
+            {Uniform[0], "adddadddadddaddd", Uniform[2], "ccceccceccceccce", "eeeeeeeeeeeedddd", "ccccaaaaaaaaaaaa"}},
+        KnownPosition {"Turn0", {Turn(0)}, {Uniform[3], Uniform[0], Uniform[1], Uniform[2], Uniform[4], Uniform[5]}},
+        KnownPosition {"Turn1", {Turn(1)}, {Uniform[5], Uniform[1], Uniform[4], Uniform[3], Uniform[0], Uniform[2]}}),
     [](const testing::TestParamInfo<KnownPosition>& info) { return std::string(info.param.name); });
 
 TEST(CubeStateTest, SolvedColoursFillRowZeroAndEveryTile)
 {
     const CubeState cube = SolvedCube();
-    const std::array<Int16, CubeState::FaceCount> expected { 9, 13, 11, 12, 14, 10 };
+    const std::array<Int16, CubeState::FaceCount> expected {9, 13, 11, 12, 14, 10};
     for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
         EXPECT_EQ(cube.SavedCube(face, 0), expected[face]);
         EXPECT_EQ(CubeState::SolvedColour(face), expected[face]);
@@ -123,7 +136,7 @@ TEST(CubeStateTest, SnapshotRoundTripsAndSolvedColoursLeaveIt)
 
 TEST(CubeStateTest, NumbersOutsideTheRangesChangeNothing)
 {
-    for (const Int16 number : { Int16 { -1 }, Int16 { 20 }, Int16 { 23 }, Int16 { 28 }, Int16 { 32767 } }) {
+    for (const Int16 number : {Int16 {-1}, Int16 {20}, Int16 {23}, Int16 {28}, Int16 {32767}}) {
         CubeState cube = SolvedCube();
         cube.ApplyMove(0);
         const CubeState before = cube;
@@ -143,8 +156,8 @@ TEST(CubeStateTest, NumbersOutsideTheRangesChangeNothing)
 TEST(CubeStateTest, InverseMoveTable)
 {
     // Written out here on purpose, apart from the move-number rule in CubeState.h, so that it checks the rule.
-    const std::vector<std::pair<Int16, Int16>> moveAndInverse { { 0, 8 }, { 7, 15 }, { 8, 0 }, { 15, 7 },
-        { 16, 24 }, { 19, 27 }, { 24, 16 }, { 27, 19 } };
+    const std::vector<std::pair<Int16, Int16>> moveAndInverse {{0, 8},   {7, 15},  {8, 0},   {15, 7},
+                                                               {16, 24}, {19, 27}, {24, 16}, {27, 19}};
     for (const auto& [move, inverse] : moveAndInverse) {
         EXPECT_EQ(CubeState::InverseMove(move), inverse) << "move " << move;
     }
@@ -160,9 +173,9 @@ TEST(CubeStateTest, MoveNumbersTellTheirAxisLayerAndDirection)
         Axis axis;
         bool forward;
     };
-    const std::vector<Group> groups { { 0, Axis::Rows, true }, { 4, Axis::LeftColumns, true },
-        { 8, Axis::Rows, false }, { 12, Axis::LeftColumns, false }, { 16, Axis::RightColumns, true },
-        { 24, Axis::RightColumns, false } };
+    const std::vector<Group> groups {{0, Axis::Rows, true},          {4, Axis::LeftColumns, true},
+                                     {8, Axis::Rows, false},         {12, Axis::LeftColumns, false},
+                                     {16, Axis::RightColumns, true}, {24, Axis::RightColumns, false}};
     std::vector<Int16> moves;
     for (const Group& group : groups) {
         for (Int16 layer = 0; layer < 4; ++layer) {
@@ -175,7 +188,7 @@ TEST(CubeStateTest, MoveNumbersTellTheirAxisLayerAndDirection)
         }
     }
     EXPECT_EQ(moves, std::vector<Int16>(CubeState::LayerMoves.begin(), CubeState::LayerMoves.end()));
-    for (const Int16 none : { -1, 20, 21, 22, 23, 28 }) {
+    for (const Int16 none : {-1, 20, 21, 22, 23, 28}) {
         EXPECT_FALSE(CubeState::IsLayerMove(none)) << "number " << none;
     }
 }

@@ -15,18 +15,36 @@ namespace {
 
 using Vec = std::array<int, 3>;
 
-constexpr Vec X { 1, 0, 0 };
-constexpr Vec Y { 0, 1, 0 };
-constexpr Vec Z { 0, 0, 1 };
+constexpr Vec X {1, 0, 0};
+constexpr Vec Y {0, 1, 0};
+constexpr Vec Z {0, 0, 1};
 
-Vec operator+(const Vec& a, const Vec& b) { return { a[0] + b[0], a[1] + b[1], a[2] + b[2] }; }
-Vec operator-(const Vec& a, const Vec& b) { return { a[0] - b[0], a[1] - b[1], a[2] - b[2] }; }
-Vec operator*(int k, const Vec& a) { return { k * a[0], k * a[1], k * a[2] }; }
-int Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec Cross(const Vec& a, const Vec& b) { return { a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0] }; }
+Vec operator+(const Vec& a, const Vec& b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+Vec operator-(const Vec& a, const Vec& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Vec operator*(int k, const Vec& a)
+{
+    return {k * a[0], k * a[1], k * a[2]};
+}
+int Dot(const Vec& a, const Vec& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+Vec Cross(const Vec& a, const Vec& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
 
 // A quarter turn about a unit axis, counter-clockwise when the axis points at the viewer.
-Vec QuarterTurn(const Vec& axis, const Vec& v) { return Dot(axis, v) * axis + Cross(axis, v); }
+Vec QuarterTurn(const Vec& axis, const Vec& v)
+{
+    return Dot(axis, v) * axis + Cross(axis, v);
+}
 
 // How a face lies: outward normal, and the directions of "right" and "up" as seen from outside.
 struct FaceFrame {
@@ -38,14 +56,14 @@ struct FaceFrame {
 // z points up. Face 0 faces -y; standing outside a side face, the next one of the ring lies to the
 // right, so the ring 0, 1, 2, 3 runs -y, +x, +y, -x. The top face is seen with face 0 at the bottom
 // and face 3 on the left; the bottom face with face 0 at the top and face 3 on the left.
-const std::array<FaceFrame, CubeState::FaceCount> Frames { {
-    { -1 * Y, X, Z },
-    { X, Y, Z },
-    { Y, -1 * X, Z },
-    { -1 * X, -1 * Y, Z },
-    { Z, X, Y },
-    { -1 * Z, X, -1 * Y },
-} };
+const std::array<FaceFrame, CubeState::FaceCount> Frames {{
+    {-1 * Y, X, Z},
+    {X, Y, Z},
+    {Y, -1 * X, Z},
+    {-1 * X, -1 * Y, Z},
+    {Z, X, Y},
+    {-1 * Z, X, -1 * Y},
+}};
 
 // Stickers in doubled coordinates: cubie centres at -3, -1, 1, 3 on each axis, stickers at +-4.
 Vec StickerPoint(int face, int tile)
@@ -56,7 +74,10 @@ Vec StickerPoint(int face, int tile)
     return 4 * frame.normal + (2 * column - 3) * frame.right + (3 - 2 * row) * frame.up;
 }
 
-Vec CubieOf(int face, int tile) { return StickerPoint(face, tile) - Frames[face].normal; }
+Vec CubieOf(int face, int tile)
+{
+    return StickerPoint(face, tile) - Frames[face].normal;
+}
 
 const std::map<Vec, std::pair<int, int>>& StickerAt()
 {
@@ -64,7 +85,7 @@ const std::map<Vec, std::pair<int, int>>& StickerAt()
         std::map<Vec, std::pair<int, int>> all;
         for (int face = 0; face < CubeState::FaceCount; ++face) {
             for (int tile = 0; tile < CubeState::TileCount; ++tile) {
-                all[StickerPoint(face, tile)] = { face, tile };
+                all[StickerPoint(face, tile)] = {face, tile};
             }
         }
         return all;
@@ -73,8 +94,7 @@ const std::map<Vec, std::pair<int, int>>& StickerAt()
 }
 
 // The cube after turning every sticker whose cubie passes `inLayer` a quarter turn about `axis`.
-template <typename LayerTest>
-CubeState PhysicalTurn(const CubeState& before, Vec axis, LayerTest inLayer)
+template <typename LayerTest> CubeState PhysicalTurn(const CubeState& before, Vec axis, LayerTest inLayer)
 {
     CubeState after = before;
     for (int face = 0; face < CubeState::FaceCount; ++face) {
@@ -89,7 +109,7 @@ CubeState PhysicalTurn(const CubeState& before, Vec axis, LayerTest inLayer)
             }
             const auto [toFace, toTile] = found->second;
             after.SetCube(static_cast<Int16>(toFace), static_cast<Int16>(toTile),
-                before.Cube(static_cast<Int16>(face), static_cast<Int16>(tile)));
+                          before.Cube(static_cast<Int16>(face), static_cast<Int16>(tile)));
         }
     }
     return after;
@@ -120,14 +140,14 @@ struct MoveClass {
 // right face's row onto the left, move 4 carries a column of face 0 up onto the top, move 12 brings
 // the top's column down onto face 0, move 16 carries a column of face 1 up onto the top, move 24
 // brings the top's row down onto face 1.
-constexpr std::array<MoveClass, 6> MoveClasses { {
-    { 0, 4, 0, 1 },
-    { 8, 4, 1, 0 },
-    { 4, 3, 0, 4 },
-    { 12, 3, 4, 0 },
-    { 16, 0, 1, 4 },
-    { 24, 0, 4, 1 },
-} };
+constexpr std::array<MoveClass, 6> MoveClasses {{
+    {0, 4, 0, 1},
+    {8, 4, 1, 0},
+    {4, 3, 0, 4},
+    {12, 3, 4, 0},
+    {16, 0, 1, 4},
+    {24, 0, 4, 1},
+}};
 
 TEST(GeometryTest, EveryLayerMoveIsAPhysicalQuarterTurn)
 {
@@ -137,8 +157,8 @@ TEST(GeometryTest, EveryLayerMoveIsAPhysicalQuarterTurn)
             const Vec axis = Cross(Frames[moveClass.carriesFace].normal, Frames[moveClass.ontoFace].normal);
             const Vec from = Frames[moveClass.countedFrom].normal;
             const CubeState before = NumberedCube();
-            const CubeState expected = PhysicalTurn(before, axis,
-                [&](Vec cubie) { return Dot(cubie, from) == 3 - 2 * layer; });
+            const CubeState expected =
+                PhysicalTurn(before, axis, [&](Vec cubie) { return Dot(cubie, from) == 3 - 2 * layer; });
             CubeState actual = before;
             actual.ApplyMove(move);
             EXPECT_EQ(actual, expected) << "move " << move << " differs at" << Differences(actual, expected);
@@ -150,11 +170,12 @@ TEST(GeometryTest, EveryWholeCubeTurnIsAPhysicalQuarterTurn)
 {
     // Turn k carries face from[k] onto face onto[k]: left to right, left up to top, right to left,
     // top down to left, top down to right, right up to top.
-    const std::array<std::pair<int, int>, 6> fromOnto { { { 0, 1 }, { 0, 4 }, { 1, 0 }, { 4, 0 }, { 4, 1 }, { 1, 4 } } };
+    const std::array<std::pair<int, int>, 6> fromOnto {{{0, 1}, {0, 4}, {1, 0}, {4, 0}, {4, 1}, {1, 4}}};
     for (Int16 turn = 0; turn < 6; ++turn) {
         const CubeState before = NumberedCube();
-        const CubeState expected = PhysicalTurn(before, Cross(Frames[fromOnto[turn].first].normal, Frames[fromOnto[turn].second].normal),
-            [](Vec) { return true; });
+        const CubeState expected =
+            PhysicalTurn(before, Cross(Frames[fromOnto[turn].first].normal, Frames[fromOnto[turn].second].normal),
+                         [](Vec) { return true; });
         CubeState actual = before;
         actual.ApplyTurn(turn);
         EXPECT_EQ(actual, expected) << "turn " << turn << " differs at" << Differences(actual, expected);
@@ -181,7 +202,8 @@ TEST(GeometryTest, FaceTurnsGoTheStatedWayAsSeenFromOutside)
         forward.TurnFace(face);
         CubeState back = before;
         back.TurnFaceBack(face);
-        EXPECT_EQ(forward, expectedForward) << "TurnFace(" << face << ") differs at" << Differences(forward, expectedForward);
+        EXPECT_EQ(forward, expectedForward)
+            << "TurnFace(" << face << ") differs at" << Differences(forward, expectedForward);
         EXPECT_EQ(back, expectedBack) << "TurnFaceBack(" << face << ") differs at" << Differences(back, expectedBack);
     }
 }
@@ -195,23 +217,18 @@ struct Edge {
 TEST(GeometryTest, EdgeTableTilesMeetAcrossTheirEdge)
 {
     const std::vector<Edge> edges {
-        { 0, 4, { { { 0, 12 }, { 1, 13 }, { 2, 14 }, { 3, 15 } } } },
-        { 0, 5, { { { 12, 0 }, { 13, 1 }, { 14, 2 }, { 15, 3 } } } },
-        { 0, 3, { { { 0, 3 }, { 4, 7 }, { 8, 11 }, { 12, 15 } } } },
-        { 0, 1, { { { 3, 0 }, { 7, 4 }, { 11, 8 }, { 15, 12 } } } },
-        { 1, 4, { { { 0, 15 }, { 1, 11 }, { 2, 7 }, { 3, 3 } } } },
-        { 1, 5, { { { 12, 3 }, { 13, 7 }, { 14, 11 }, { 15, 15 } } } },
-        { 1, 2, { { { 3, 0 }, { 7, 4 }, { 11, 8 }, { 15, 12 } } } },
-        { 2, 4, { { { 0, 3 }, { 1, 2 }, { 2, 1 }, { 3, 0 } } } },
-        { 2, 5, { { { 12, 15 }, { 13, 14 }, { 14, 13 }, { 15, 12 } } } },
-        { 2, 3, { { { 3, 0 }, { 7, 4 }, { 11, 8 }, { 15, 12 } } } },
-        { 3, 4, { { { 0, 0 }, { 1, 4 }, { 2, 8 }, { 3, 12 } } } },
-        { 3, 5, { { { 12, 12 }, { 13, 8 }, { 14, 4 }, { 15, 0 } } } },
+        {0, 4, {{{0, 12}, {1, 13}, {2, 14}, {3, 15}}}},     {0, 5, {{{12, 0}, {13, 1}, {14, 2}, {15, 3}}}},
+        {0, 3, {{{0, 3}, {4, 7}, {8, 11}, {12, 15}}}},      {0, 1, {{{3, 0}, {7, 4}, {11, 8}, {15, 12}}}},
+        {1, 4, {{{0, 15}, {1, 11}, {2, 7}, {3, 3}}}},       {1, 5, {{{12, 3}, {13, 7}, {14, 11}, {15, 15}}}},
+        {1, 2, {{{3, 0}, {7, 4}, {11, 8}, {15, 12}}}},      {2, 4, {{{0, 3}, {1, 2}, {2, 1}, {3, 0}}}},
+        {2, 5, {{{12, 15}, {13, 14}, {14, 13}, {15, 12}}}}, {2, 3, {{{3, 0}, {7, 4}, {11, 8}, {15, 12}}}},
+        {3, 4, {{{0, 0}, {1, 4}, {2, 8}, {3, 12}}}},        {3, 5, {{{12, 12}, {13, 8}, {14, 4}, {15, 0}}}},
     };
     for (const Edge& edge : edges) {
         for (const auto& [first, second] : edge.tiles) {
             EXPECT_EQ(CubieOf(edge.firstFace, first), CubieOf(edge.secondFace, second))
-                << "face " << edge.firstFace << " tile " << first << " ~ face " << edge.secondFace << " tile " << second;
+                << "face " << edge.firstFace << " tile " << first << " ~ face " << edge.secondFace << " tile "
+                << second;
         }
     }
 

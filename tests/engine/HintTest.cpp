@@ -22,7 +22,7 @@ using Call = RecordingCubeView::Call;
 // the cube stands with hints armed at moveCount - 1.
 CubeState OnPath(const ScrambleScript& script, const std::vector<Int16>& log, int moveCount)
 {
-    return script.CubeAfter({ log.begin(), log.begin() + moveCount });
+    return script.CubeAfter({log.begin(), log.begin() + moveCount});
 }
 
 enum class Kind { Hint, StartOver, Flip, Turn, NewGame };
@@ -32,18 +32,24 @@ struct Action {
     Int16 number = 0;
 };
 
-constexpr Action Hint { Kind::Hint };
-constexpr Action StartOver { Kind::StartOver };
-constexpr Action NewGame { Kind::NewGame };
-constexpr Action Flip(Int16 move) { return { Kind::Flip, move }; }
-constexpr Action Turn(Int16 turn) { return { Kind::Turn, turn }; }
+constexpr Action Hint {Kind::Hint};
+constexpr Action StartOver {Kind::StartOver};
+constexpr Action NewGame {Kind::NewGame};
+constexpr Action Flip(Int16 move)
+{
+    return {Kind::Flip, move};
+}
+constexpr Action Turn(Int16 turn)
+{
+    return {Kind::Turn, turn};
+}
 
 // Game one: three moves. Seed 5 picks the left-face table, so the log is 3, 17, 14, whose inverses
 // the player can make by hand: 6, 25, 11. Game two, started from the File menu, has two moves.
-const ScrambleScript FirstGame { { 1, 2, 0 }, 5, { 3, 9, 14 } };
-const std::vector<Int16> FirstLog { 3, 17, 14 };
-const ScrambleScript SecondGame { { 3, 1, 2 }, 20, { 8, 2 } };
-const std::vector<Int16> SecondLog { 4, 2 };
+const ScrambleScript FirstGame {{1, 2, 0}, 5, {3, 9, 14}};
+const std::vector<Int16> FirstLog {3, 17, 14};
+const ScrambleScript SecondGame {{3, 1, 2}, 20, {8, 2}};
+const std::vector<Int16> SecondLog {4, 2};
 
 class HintFixture : public testing::Test {
 protected:
@@ -80,7 +86,7 @@ protected:
 
     ScriptedRandomSource random_;
     RecordingCubeView view_;
-    Puzzle puzzle_ { view_, random_ };
+    Puzzle puzzle_ {view_, random_};
     bool secondGame_ = false;
 };
 
@@ -97,7 +103,10 @@ struct Transition {
     bool viewUntouched = false;
 };
 
-void PrintTo(const Transition& transition, std::ostream* out) { *out << transition.name; }
+void PrintTo(const Transition& transition, std::ostream* out)
+{
+    *out << transition.name;
+}
 
 class HintTransitionTest : public HintFixture, public testing::WithParamInterface<Transition> {};
 
@@ -123,9 +132,7 @@ TEST_P(HintTransitionTest, LeadsToTheExpectedState)
     }
 
     switch (transition.cube) {
-    case CubeAfter::ArmedAtIndex:
-        EXPECT_TRUE(SameTiles(puzzle_.State(), ArmedAt(transition.hintIndex)));
-        break;
+    case CubeAfter::ArmedAtIndex: EXPECT_TRUE(SameTiles(puzzle_.State(), ArmedAt(transition.hintIndex))); break;
     case CubeAfter::PlayerMoved: {
         CubeState expected = before;
         transition.event.kind == Kind::Flip ? expected.ApplyMove(transition.event.number)
@@ -137,39 +144,55 @@ TEST_P(HintTransitionTest, LeadsToTheExpectedState)
     }
 }
 
-const std::vector<Action> AllHints { Hint, Hint, Hint };
-const std::vector<Action> OwnSolution { Flip(6), Flip(25), Flip(11) };
+const std::vector<Action> AllHints {Hint, Hint, Hint};
+const std::vector<Action> OwnSolution {Flip(6), Flip(25), Flip(11)};
 
-INSTANTIATE_TEST_SUITE_P(States, HintTransitionTest,
+INSTANTIATE_TEST_SUITE_P(
+    States, HintTransitionTest,
     testing::Values(
         // Armed at k.
-        Transition { "ArmedAt2_Hint", {}, Hint, true, 1, CubeAfter::ArmedAtIndex, false },
-        Transition { "ArmedAt1_Hint", { Hint }, Hint, true, 0, CubeAfter::ArmedAtIndex, false },
-        Transition { "ArmedAt0_HintUsesUp", { Hint, Hint }, Hint, false, -1, CubeAfter::ArmedAtIndex, true },
-        Transition { "ArmedAt1_LayerMove", { Hint }, Flip(5), false, 1, CubeAfter::PlayerMoved, false },
-        Transition { "ArmedAt2_CubeTurn", {}, Turn(4), false, 2, CubeAfter::PlayerMoved, std::nullopt },
-        Transition { "ArmedAt0_StartOver", { Hint, Hint }, StartOver, true, 2, CubeAfter::ArmedAtIndex, false },
-        Transition { "ArmedAt1_NewGame", { Hint }, NewGame, true, 1, CubeAfter::ArmedAtIndex, false },
-        Transition { "FreshGame_StartOverChangesNothing", {}, StartOver, true, 2, CubeAfter::Unchanged, false },
-        Transition { "StartOverTwice", { StartOver }, StartOver, true, 2, CubeAfter::Unchanged, false },
-        Transition { "HintsThenStartOver_HintUndoesLastMoveAgain", { Hint, Hint, StartOver }, Hint, true, 1,
-            CubeAfter::ArmedAtIndex, false },
+        Transition {"ArmedAt2_Hint", {}, Hint, true, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {"ArmedAt1_Hint", {Hint}, Hint, true, 0, CubeAfter::ArmedAtIndex, false},
+        Transition {"ArmedAt0_HintUsesUp", {Hint, Hint}, Hint, false, -1, CubeAfter::ArmedAtIndex, true},
+        Transition {"ArmedAt1_LayerMove", {Hint}, Flip(5), false, 1, CubeAfter::PlayerMoved, false},
+        Transition {"ArmedAt2_CubeTurn", {}, Turn(4), false, 2, CubeAfter::PlayerMoved, std::nullopt},
+        Transition {"ArmedAt0_StartOver", {Hint, Hint}, StartOver, true, 2, CubeAfter::ArmedAtIndex, false},
+        Transition {"ArmedAt1_NewGame", {Hint}, NewGame, true, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {"FreshGame_StartOverChangesNothing", {}, StartOver, true, 2, CubeAfter::Unchanged, false},
+        Transition {"StartOverTwice", {StartOver}, StartOver, true, 2, CubeAfter::Unchanged, false},
+        Transition {"HintsThenStartOver_HintUndoesLastMoveAgain",
+                    {Hint, Hint, StartOver},
+                    Hint,
+                    true,
+                    1,
+                    CubeAfter::ArmedAtIndex,
+                    false},
         // Used up: hints must not read the log at -1.
-        Transition { "UsedUp_HintDoesNothing", AllHints, Hint, false, -1, CubeAfter::Unchanged, std::nullopt, true },
-        Transition { "UsedUp_StartOver", AllHints, StartOver, true, 2, CubeAfter::ArmedAtIndex, false },
-        Transition { "UsedUp_CubeTurnKeepsTheLabel", AllHints, Turn(0), false, -1, CubeAfter::PlayerMoved, std::nullopt },
-        Transition { "UsedUp_LayerMoveHidesTheLabel", AllHints, Flip(0), false, -1, CubeAfter::PlayerMoved, false },
-        Transition { "UsedUp_NewGame", AllHints, NewGame, true, 1, CubeAfter::ArmedAtIndex, false },
+        Transition {"UsedUp_HintDoesNothing", AllHints, Hint, false, -1, CubeAfter::Unchanged, std::nullopt, true},
+        Transition {"UsedUp_StartOver", AllHints, StartOver, true, 2, CubeAfter::ArmedAtIndex, false},
+        Transition {"UsedUp_CubeTurnKeepsTheLabel", AllHints, Turn(0), false, -1, CubeAfter::PlayerMoved, std::nullopt},
+        Transition {"UsedUp_LayerMoveHidesTheLabel", AllHints, Flip(0), false, -1, CubeAfter::PlayerMoved, false},
+        Transition {"UsedUp_NewGame", AllHints, NewGame, true, 1, CubeAfter::ArmedAtIndex, false},
         // Left the path: the index stays but means nothing, and hints stay off until Start Over.
-        Transition { "LeftPath_HintDoesNothing", { Flip(5) }, Hint, false, 2, CubeAfter::Unchanged, std::nullopt, true },
-        Transition { "LeftPath_StartOverUndoesMovesAndTurns", { Hint, Flip(5), Turn(1), Turn(5) }, StartOver, true, 2,
-            CubeAfter::ArmedAtIndex, false },
-        Transition { "LeftPath_NewGame", { Flip(5) }, NewGame, true, 1, CubeAfter::ArmedAtIndex, false },
-        Transition { "OwnMovesThatSolveShowTheLabel", { Flip(6), Flip(25) }, Flip(11), false, 2,
-            CubeAfter::PlayerMoved, true },
-        Transition { "OwnWin_StartOver", OwnSolution, StartOver, true, 2, CubeAfter::ArmedAtIndex, false },
-        Transition { "OwnMoves_StartOver_HintsSolve", { Flip(6), Turn(2), StartOver, Hint, Hint }, Hint, false, -1,
-            CubeAfter::ArmedAtIndex, true }),
+        Transition {"LeftPath_HintDoesNothing", {Flip(5)}, Hint, false, 2, CubeAfter::Unchanged, std::nullopt, true},
+        Transition {"LeftPath_StartOverUndoesMovesAndTurns",
+                    {Hint, Flip(5), Turn(1), Turn(5)},
+                    StartOver,
+                    true,
+                    2,
+                    CubeAfter::ArmedAtIndex,
+                    false},
+        Transition {"LeftPath_NewGame", {Flip(5)}, NewGame, true, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {
+            "OwnMovesThatSolveShowTheLabel", {Flip(6), Flip(25)}, Flip(11), false, 2, CubeAfter::PlayerMoved, true},
+        Transition {"OwnWin_StartOver", OwnSolution, StartOver, true, 2, CubeAfter::ArmedAtIndex, false},
+        Transition {"OwnMoves_StartOver_HintsSolve",
+                    {Flip(6), Turn(2), StartOver, Hint, Hint},
+                    Hint,
+                    false,
+                    -1,
+                    CubeAfter::ArmedAtIndex,
+                    true}),
     [](const testing::TestParamInfo<Transition>& info) { return std::string(info.param.name); });
 
 TEST_F(HintFixture, CommandsTellTheViewInOrder)
@@ -180,12 +203,12 @@ TEST_F(HintFixture, CommandsTellTheViewInOrder)
     };
     // Player moves switch hints off before they move; the last hint shows the win before it disables.
     const std::vector<Expected> steps {
-        { Flip(5), { Call::DisableSolve, Call::RedrawCube, Call::HideYouWon } },
-        { Turn(3), { Call::DisableSolve, Call::RedrawCube } },
-        { StartOver, { Call::HideYouWon, Call::RedrawCube, Call::EnableSolve } },
-        { Hint, { Call::RedrawCube, Call::HideYouWon } },
-        { Hint, { Call::RedrawCube, Call::HideYouWon } },
-        { Hint, { Call::RedrawCube, Call::ShowYouWon, Call::DisableSolve } },
+        {Flip(5), {Call::DisableSolve, Call::RedrawCube, Call::HideYouWon}},
+        {Turn(3), {Call::DisableSolve, Call::RedrawCube}},
+        {StartOver, {Call::HideYouWon, Call::RedrawCube, Call::EnableSolve}},
+        {Hint, {Call::RedrawCube, Call::HideYouWon}},
+        {Hint, {Call::RedrawCube, Call::HideYouWon}},
+        {Hint, {Call::RedrawCube, Call::ShowYouWon, Call::DisableSolve}},
     };
     for (const Expected& step : steps) {
         view_.ClearCalls();
@@ -206,9 +229,10 @@ TEST(HintTest, HintsSolveEveryScrambleOnePressPerMove)
             RecordingCubeView view;
             Puzzle puzzle(view, random);
             puzzle.SetRotationCount(count);
-            ScrambleScript script { { static_cast<int>(generator() % 4), static_cast<int>(generator() % 4),
-                                        static_cast<int>(generator() % 4) },
-                static_cast<int>(generator() % 24), {} };
+            ScrambleScript script {{static_cast<int>(generator() % 4), static_cast<int>(generator() % 4),
+                                    static_cast<int>(generator() % 4)},
+                                   static_cast<int>(generator() % 24),
+                                   {}};
             for (Int16 i = 0; i < count; ++i) {
                 script.moveIndices.push_back(static_cast<int>(generator() % 16));
             }

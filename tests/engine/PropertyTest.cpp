@@ -19,8 +19,7 @@ constexpr auto& AllMoves = CubeState::LayerMoves;
 constexpr int WalkLength = 2000;
 
 // Takes `cube` through WalkLength random moves and turns, checking each position it reaches.
-template <typename Check>
-void Walk(CubeState cube, Check check)
+template <typename Check> void Walk(CubeState cube, Check check)
 {
     const auto seed = TestSeed(20240607U);
     std::mt19937 generator(seed);
@@ -72,7 +71,7 @@ TEST(PropertyTest, EveryMoveAndTurnHasOrderFour)
 
 TEST(PropertyTest, OppositeWholeCubeTurnsCancel)
 {
-    const std::vector<std::pair<Int16, Int16>> pairs { { 0, 2 }, { 2, 0 }, { 1, 3 }, { 3, 1 }, { 4, 5 }, { 5, 4 } };
+    const std::vector<std::pair<Int16, Int16>> pairs {{0, 2}, {2, 0}, {1, 3}, {3, 1}, {4, 5}, {5, 4}};
     Walk(NumberedCube(), [&](const CubeState& position) {
         for (const auto& [first, second] : pairs) {
             CubeState cube = position;
@@ -88,7 +87,7 @@ TEST(PropertyTest, OppositeWholeCubeTurnsCancel)
 TEST(PropertyTest, RightFaceMovesMatchTheirCompositionThroughTheLeftFace)
 {
     Walk(NumberedCube(), [](const CubeState& position) {
-        for (const Int16 move : { 16, 17, 18, 19, 24, 25, 26, 27 }) {
+        for (const Int16 move : {16, 17, 18, 19, 24, 25, 26, 27}) {
             CubeState direct = position;
             direct.ApplyMove(move);
             CubeState composed = position;

@@ -24,7 +24,7 @@ using Call = RecordingCubeView::Call;
 struct Game {
     ScriptedRandomSource random;
     RecordingCubeView view;
-    Puzzle puzzle { view, random };
+    Puzzle puzzle {view, random};
 };
 
 
@@ -34,11 +34,11 @@ TEST(ScrambleTest, FollowsTheScriptExactly)
     game.puzzle.SetRotationCount(3);
     // Seed 5 is a left-face column move; then index 3 of its table is move 3, index 9 of the row
     // table is 17, index 14 of the right-face table is 14.
-    const ScrambleScript script { { 1, 2, 0 }, 5, { 3, 9, 14 } };
+    const ScrambleScript script {{1, 2, 0}, 5, {3, 9, 14}};
     script.PushTo(game.random);
     game.puzzle.NewGame();
 
-    const std::vector<Int16> expectedLog { 3, 17, 14 };
+    const std::vector<Int16> expectedLog {3, 17, 14};
     EXPECT_EQ(game.puzzle.MoveLog(), expectedLog);
     const CubeState expected = script.CubeAfter(expectedLog);
     EXPECT_EQ(DifferentTiles(game.puzzle.State(), expected), "");
@@ -63,10 +63,11 @@ TEST(ScrambleTest, FollowsTheScriptExactly)
 TEST(ScrambleTest, TellsTheViewInOrder)
 {
     Game game;
-    ScrambleScript { { 0, 3, 1 }, 0, { 0, 0 } }.PushTo(game.random);
+    ScrambleScript {{0, 3, 1}, 0, {0, 0}}.PushTo(game.random);
     game.puzzle.NewGame();
-    const std::vector<Call> expected { Call::HideYouWon, Call::RedrawCube, Call::RedrawCube, Call::RedrawCube,
-        Call::RedrawCube, Call::HideYouWon, Call::RedrawCube, Call::HideYouWon, Call::EnableSolve };
+    const std::vector<Call> expected {Call::HideYouWon, Call::RedrawCube, Call::RedrawCube,
+                                      Call::RedrawCube, Call::RedrawCube, Call::HideYouWon,
+                                      Call::RedrawCube, Call::HideYouWon, Call::EnableSolve};
     EXPECT_EQ(game.view.Calls(), expected);
 }
 
@@ -81,14 +82,14 @@ TEST(ScrambleTest, SeedChoosesTheFirstSuccessorTable)
     // Index 0 tells the row table (4) from the others (0); index 8 tells the right-face table (4)
     // from the others (16). Seeds above 20 become 25 to 27; 16 to 20 already pick the right-face table.
     const std::vector<FirstMoveCase> cases {
-        { 0, 0, 4 }, { 3, 8, 16 }, { 8, 0, 4 }, { 11, 15, 27 },          // row moves
-        { 4, 0, 0 }, { 7, 8, 16 }, { 12, 0, 0 }, { 15, 15, 27 },         // left-face column moves
-        { 16, 8, 4 }, { 19, 15, 15 }, { 20, 8, 4 }, { 20, 12, 12 },        // right-face column moves
-        { 21, 8, 4 }, { 22, 12, 12 }, { 23, 8, 4 }, { 23, 7, 11 },
+        {0, 0, 4},  {3, 8, 16},   {8, 0, 4},  {11, 15, 27}, // row moves
+        {4, 0, 0},  {7, 8, 16},   {12, 0, 0}, {15, 15, 27}, // left-face column moves
+        {16, 8, 4}, {19, 15, 15}, {20, 8, 4}, {20, 12, 12}, // right-face column moves
+        {21, 8, 4}, {22, 12, 12}, {23, 8, 4}, {23, 7, 11},
     };
     for (const FirstMoveCase& testCase : cases) {
         Game game;
-        ScrambleScript { { 0, 0, 0 }, testCase.seedDraw, { testCase.index, 0 } }.PushTo(game.random);
+        ScrambleScript {{0, 0, 0}, testCase.seedDraw, {testCase.index, 0}}.PushTo(game.random);
         game.puzzle.NewGame();
         EXPECT_EQ(game.puzzle.MoveLog().front(), testCase.firstMove)
             << "seed draw " << testCase.seedDraw << ", index " << testCase.index;
@@ -133,8 +134,8 @@ TEST(ScrambleTest, EveryNewGameReseedsOnceBeforeItsDraws)
 {
     Game game;
     game.puzzle.SetRotationCount(2);
-    ScrambleScript { { 0, 1, 2 }, 3, { 4, 5 } }.PushTo(game.random);
-    ScrambleScript { { 3, 2, 1 }, 9, { 6, 7 } }.PushTo(game.random);
+    ScrambleScript {{0, 1, 2}, 3, {4, 5}}.PushTo(game.random);
+    ScrambleScript {{3, 2, 1}, 9, {6, 7}}.PushTo(game.random);
     game.puzzle.NewGame();
     EXPECT_EQ(game.random.Reseeds(), 1);
     game.puzzle.NewGame();
@@ -146,7 +147,7 @@ TEST(ScrambleTest, EveryNewGameReseedsOnceBeforeItsDraws)
 TEST(ScrambleTest, ResetCubeSolvesButKeepsTheSnapshotAndDrawsNothing)
 {
     Game game;
-    ScrambleScript { { 2, 1, 3 }, 17, { 5, 11 } }.PushTo(game.random);
+    ScrambleScript {{2, 1, 3}, 17, {5, 11}}.PushTo(game.random);
     game.puzzle.NewGame();
     const CubeState scrambled = game.puzzle.State();
     game.view.ClearCalls();
@@ -155,7 +156,7 @@ TEST(ScrambleTest, ResetCubeSolvesButKeepsTheSnapshotAndDrawsNothing)
     const CubeState& reset = game.puzzle.State();
     EXPECT_EQ(game.random.Reseeds(), 2);
     EXPECT_TRUE(game.view.Calls().empty());
-    const std::array<Int16, CubeState::FaceCount> solvedColours { 9, 13, 11, 12, 14, 10 };
+    const std::array<Int16, CubeState::FaceCount> solvedColours {9, 13, 11, 12, 14, 10};
     for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
         EXPECT_EQ(reset.SavedCube(face, 0), solvedColours[face]);
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
@@ -170,8 +171,8 @@ TEST(ScrambleTest, RotationCountStaysWithinTwoToTen)
     Game game;
     EXPECT_EQ(game.puzzle.RotationCount(), 2) << "the count a run starts with";
     // Each request in turn, and the count in force after it.
-    const std::vector<std::pair<Int16, Int16>> requestAndResult { { 10, 10 }, { 11, 10 }, { 1, 10 }, { 0, 10 },
-        { -1, 10 }, { 2, 2 }, { 7, 7 }, { 32767, 7 } };
+    const std::vector<std::pair<Int16, Int16>> requestAndResult {{10, 10}, {11, 10}, {1, 10}, {0, 10},
+                                                                 {-1, 10}, {2, 2},   {7, 7},  {32767, 7}};
     for (const auto& [request, result] : requestAndResult) {
         game.puzzle.SetRotationCount(request);
         EXPECT_EQ(game.puzzle.RotationCount(), result) << "after asking for " << request;

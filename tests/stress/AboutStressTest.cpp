@@ -8,8 +8,8 @@
 #include "AboutSession.h"
 #include "ConsolePalette.h"
 #include "FontSubstitutes.h"
-#include "RecordingMessageBoxes.h"
 #include "QuarvexBas.h"
+#include "RecordingMessageBoxes.h"
 #include "ResidentSize.h"
 #include "SeededRandomSource.h"
 #include "TestSeed.h"
@@ -69,7 +69,8 @@ QString CheckStep(const LineAnimation::Members& m, const QImage& picture)
         return QStringLiteral("a speed left 20 to 100");
     if (m.TickCount < 0 || m.TickCount > LineAnimation::MaxTickCount)
         return QStringLiteral("the tick count left 0 to 10");
-    if (m.LineColour < LineAnimation::FirstColour || m.LineColour >= LineAnimation::FirstColour + LineAnimation::ColourCount)
+    if (m.LineColour < LineAnimation::FirstColour ||
+        m.LineColour >= LineAnimation::FirstColour + LineAnimation::ColourCount)
         return QStringLiteral("the colour left 8 to 15");
     const QColor colour = ConsolePalette::Colour(m.LineColour);
     if (!ShowsNear(picture, m.LineX1, m.LineY1, colour) || !ShowsNear(picture, m.LineX2, m.LineY2, colour))
@@ -109,7 +110,8 @@ private slots:
             for (int step = 1; step <= StepCount && error.isEmpty(); ++step) {
                 window.aTimers_Timer(0);
                 if (!reports_.shown.empty() || ProgramWideFrmAbout.isNull() || !window.isVisible()) {
-                    error = QStringLiteral("step %1 closed the window or reported '%2'").arg(step).arg(reports_.LastText());
+                    error =
+                        QStringLiteral("step %1 closed the window or reported '%2'").arg(step).arg(reports_.LastText());
                     break;
                 }
                 const LineAnimation::Members& m = window.Animation().State();
@@ -136,7 +138,8 @@ private slots:
         });
 
         QVERIFY(shown);
-        QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("seed %1, %2; set QUARVEX_TEST_SEED=%1 to repeat it").arg(seed).arg(error)));
+        QVERIFY2(error.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, %2; set QUARVEX_TEST_SEED=%1 to repeat it").arg(seed).arg(error)));
         QCOMPARE(reports_.shown.size(), std::size_t {0});
         // Every eleventh step draws a colour; the end points cross the picture hundreds of times.
         QCOMPARE(colourChanges, StepCount / 11);
@@ -146,8 +149,8 @@ private slots:
 #endif
         if (!before || !after)
             QSKIP("no resident size to read on this platform; bounds and colours were checked");
-        qInfo("seed %u: %d steps, %d turns at the bounds; resident size %ld KiB after %d steps, %ld KiB after %d",
-              seed, StepCount, turns, *before / 1024, WarmUpSteps, *after / 1024, StepCount);
+        qInfo("seed %u: %d steps, %d turns at the bounds; resident size %ld KiB after %d steps, %ld KiB after %d", seed,
+              StepCount, turns, *before / 1024, WarmUpSteps, *after / 1024, StepCount);
         QVERIFY2(*after - *before <= AllowedGrowthBytes,
                  qPrintable(QStringLiteral("the process grew by %1 KiB").arg((*after - *before) / 1024)));
     }

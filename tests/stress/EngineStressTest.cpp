@@ -120,9 +120,7 @@ protected:
         case Operation::LayerMove:
             game_.ButtonFlip_Click(CubeState::LayerMoves[Pick(CubeState::LayerMoves.size())]);
             break;
-        case Operation::CubeTurn:
-            game_.ButtonCube_Click(static_cast<Int16>(Pick(6)));
-            break;
+        case Operation::CubeTurn: game_.ButtonCube_Click(static_cast<Int16>(Pick(6))); break;
         case Operation::NextHint:
             game_.ButtonSolve_Click();
             if (!game_.HintsEnabled())
@@ -133,9 +131,7 @@ protected:
             if (!(game_.State() == before))
                 return "Next Hint changed the cube while it was disabled";
             break;
-        case Operation::StartOver:
-            game_.ButtonStartOver_Click();
-            break;
+        case Operation::StartOver: game_.ButtonStartOver_Click(); break;
         case Operation::NewGame: {
             const std::size_t count = Pick(gamesPerCount_.size());
             ++gamesPerCount_[count];
@@ -143,8 +139,7 @@ protected:
             game_.NewGame();
             break;
         }
-        case Operation::Count:
-            break;
+        case Operation::Count: break;
         }
 
         const CubeState& cube = game_.State();
@@ -214,7 +209,8 @@ TEST_F(EngineStress, KeepsItsInvariantsOverAMillionRandomOperations)
         const Operation operation = Choose();
         ++counts[static_cast<std::size_t>(operation)];
         const std::string error = RunOne(operation);
-        ASSERT_EQ(error, "") << "seed " << seed_ << ", operation " << i << " (" << OperationNames[static_cast<std::size_t>(operation)]
+        ASSERT_EQ(error, "") << "seed " << seed_ << ", operation " << i << " ("
+                             << OperationNames[static_cast<std::size_t>(operation)]
                              << "); set QUARVEX_TEST_SEED=" << seed_ << " to repeat it";
     }
 

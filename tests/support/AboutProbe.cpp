@@ -21,5 +21,6 @@ QTimer* AboutProbe::Timer(const QObject& window)
 bool AboutProbe::AnyAboutWindowLeft()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return qobject_cast<frmAbout*>(w) != nullptr; });
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWidget* w) { return qobject_cast<frmAbout*>(w) != nullptr; });
 }

@@ -32,16 +32,11 @@ namespace {
 
 // Texts that stay as they are in a language because that language uses the same words (access keys aside).
 const std::set<std::pair<QString, QString>> SameInLanguage {
-    {QStringLiteral("de"), QStringLiteral("OK")},
-    {QStringLiteral("fr"), QStringLiteral("OK")},
-    {QStringLiteral("it"), QStringLiteral("OK")},
-    {QStringLiteral("pt_BR"), QStringLiteral("OK")},
-    {QStringLiteral("pl"), QStringLiteral("OK")},
-    {QStringLiteral("ru"), QStringLiteral("OK")},
-    {QStringLiteral("de"), QStringLiteral("Version 1.1")},
-    {QStringLiteral("fr"), QStringLiteral("Version 1.1")},
-    {QStringLiteral("it"), QStringLiteral("File")},
-    {QStringLiteral("es"), QStringLiteral("Quarvex - Error")},
+    {QStringLiteral("de"), QStringLiteral("OK")},          {QStringLiteral("fr"), QStringLiteral("OK")},
+    {QStringLiteral("it"), QStringLiteral("OK")},          {QStringLiteral("pt_BR"), QStringLiteral("OK")},
+    {QStringLiteral("pl"), QStringLiteral("OK")},          {QStringLiteral("ru"), QStringLiteral("OK")},
+    {QStringLiteral("de"), QStringLiteral("Version 1.1")}, {QStringLiteral("fr"), QStringLiteral("Version 1.1")},
+    {QStringLiteral("it"), QStringLiteral("File")},        {QStringLiteral("es"), QStringLiteral("Quarvex - Error")},
 };
 
 // Languages to check: English, then every translation built.
@@ -78,7 +73,7 @@ QRect CaptionSpace(const QPushButton* button)
 
 // Returns an empty string when text, laid out as the control lays it out, fits space; else what is cut.
 QString Cut(const QString& what, const QFont& font, const QString& text, const QRect& space,
-           int flags = Qt::TextShowMnemonic)
+            int flags = Qt::TextShowMnemonic)
 {
     const QSize needed = QFontMetrics(font).size(flags, text);
     if (needed.width() <= space.width() && needed.height() <= space.height())
@@ -321,7 +316,8 @@ void CaptionFitTest::nothingIsLeftInEnglish()
     const std::set<QString> own {ProductInfo::Name(), QString(), QStringLiteral(" ")};
     QStringList untranslated;
     for (const auto& [place, text] : english) {
-        if (translated.at(place) == text && !own.contains(text) && !SameInLanguage.contains({language, QString(text).remove(QLatin1Char('&'))}))
+        if (translated.at(place) == text && !own.contains(text) &&
+            !SameInLanguage.contains({language, QString(text).remove(QLatin1Char('&'))}))
             untranslated << place + QStringLiteral(": ") + text;
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));

@@ -19,8 +19,8 @@ struct Message {
     QStringList translations; // one per plural form
 };
 
-// Reads every message of a .ts file (none when it cannot be read); sets language to the file's target language. A translation marked
-// unfinished, vanished or obsolete is read as its mark in angle brackets.
+// Reads every message of a .ts file (none when it cannot be read); sets language to the file's target language. A
+// translation marked unfinished, vanished or obsolete is read as its mark in angle brackets.
 std::vector<Message> ReadTs(const QString& path, QString& language)
 {
     QFile file(path);
@@ -155,7 +155,8 @@ void TsMessagesTest::messagesKeepTheirShape()
         if (message.translations.isEmpty())
             faults << message.context + QStringLiteral(" \"") + message.source + QStringLiteral("\": no translation");
         for (const QString& translation : message.translations) {
-            const QString fault = translation.startsWith(QLatin1Char('<')) ? translation : Fault(message.source, translation);
+            const QString fault =
+                translation.startsWith(QLatin1Char('<')) ? translation : Fault(message.source, translation);
             if (!fault.isEmpty())
                 faults << message.context + QStringLiteral(" \"") + message.source + QStringLiteral("\" -> \"") +
                               translation + QStringLiteral("\": ") + fault;
@@ -169,21 +170,37 @@ void TsMessagesTest::faultsAreFound_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("translation");
     QTest::addColumn<bool>("faulty");
-    QTest::newRow("good") << "&Start Over" << "&Von vorn" << false;
-    QTest::newRow("plain ampersand kept") << "R&&D %1" << "F&&E %1" << false;
-    QTest::newRow("access key lost") << "&Start Over" << "Von vorn" << true;
-    QTest::newRow("second access key") << "&Clear" << "&Lö&schen" << true;
-    QTest::newRow("placeholder lost") << "Version %1" << "Version" << true;
-    QTest::newRow("placeholder changed") << "About %1" << "Über %2" << true;
-    QTest::newRow("count kept") << "&%n Random Rotations" << "&%n zufällige Drehungen" << false;
-    QTest::newRow("count lost") << "&%n Random Rotations" << "&Zufällige Drehungen" << true;
-    QTest::newRow("name changed") << "&About Quarvex..." << "&Über Quarveks..." << true;
-    QTest::newRow("dots lost") << "&How to Play..." << "&Spielanleitung" << true;
-    QTest::newRow("trailing space") << "Module Name:" << "Modulname: " << true;
-    QTest::newRow("line breaks kept") << "%1: %2\nTry '%1 --help'.\n" << "%1: %2\nSiehe '%1 --help'.\n" << false;
-    QTest::newRow("closing line break lost") << "%1: %2\nTry '%1 --help'.\n" << "%1: %2\nSiehe '%1 --help'." << true;
-    QTest::newRow("line break added") << "Show this help and exit." << "Diese Hilfe zeigen\nund beenden." << true;
-    QTest::newRow("empty") << "Overflow" << "" << true;
+    QTest::newRow("good") << "&Start Over"
+                          << "&Von vorn" << false;
+    QTest::newRow("plain ampersand kept") << "R&&D %1"
+                                          << "F&&E %1" << false;
+    QTest::newRow("access key lost") << "&Start Over"
+                                     << "Von vorn" << true;
+    QTest::newRow("second access key") << "&Clear"
+                                       << "&Lö&schen" << true;
+    QTest::newRow("placeholder lost") << "Version %1"
+                                      << "Version" << true;
+    QTest::newRow("placeholder changed") << "About %1"
+                                         << "Über %2" << true;
+    QTest::newRow("count kept") << "&%n Random Rotations"
+                                << "&%n zufällige Drehungen" << false;
+    QTest::newRow("count lost") << "&%n Random Rotations"
+                                << "&Zufällige Drehungen" << true;
+    QTest::newRow("name changed") << "&About Quarvex..."
+                                  << "&Über Quarveks..." << true;
+    QTest::newRow("dots lost") << "&How to Play..."
+                               << "&Spielanleitung" << true;
+    QTest::newRow("trailing space") << "Module Name:"
+                                    << "Modulname: " << true;
+    QTest::newRow("line breaks kept") << "%1: %2\nTry '%1 --help'.\n"
+                                      << "%1: %2\nSiehe '%1 --help'.\n"
+                                      << false;
+    QTest::newRow("closing line break lost") << "%1: %2\nTry '%1 --help'.\n"
+                                             << "%1: %2\nSiehe '%1 --help'." << true;
+    QTest::newRow("line break added") << "Show this help and exit."
+                                      << "Diese Hilfe zeigen\nund beenden." << true;
+    QTest::newRow("empty") << "Overflow"
+                           << "" << true;
 }
 
 void TsMessagesTest::faultsAreFound()

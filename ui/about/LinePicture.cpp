@@ -10,7 +10,9 @@
 #include <cmath>
 
 LinePicture::LinePicture(QSize pixels, const QColor& background, double ratio)
-    : image_((QSizeF(pixels) * ratio).toSize(), QImage::Format_RGB32), background_(background), ratio_(ratio),
+    : image_((QSizeF(pixels) * ratio).toSize(), QImage::Format_RGB32),
+      background_(background),
+      ratio_(ratio),
       pixels_(pixels)
 {
     image_.fill(background_);
@@ -35,7 +37,8 @@ QRect LinePicture::DrawLine(QPoint fromTwips, QPoint toTwips, const QColor& colo
     // that wide across its run, column by column (or row by row for a steep one), so it looks one even width.
     const int width = DevicePixelsPerLayoutPixel(ratio_);
     const auto block = [this](QPoint pixel) {
-        return QPoint(static_cast<int>(std::lround(pixel.x() * ratio_)), static_cast<int>(std::lround(pixel.y() * ratio_)));
+        return QPoint(static_cast<int>(std::lround(pixel.x() * ratio_)),
+                      static_cast<int>(std::lround(pixel.y() * ratio_)));
     };
     const QPoint a = block(from);
     const QPoint b = block(to);

@@ -9,8 +9,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTransform>
 
 namespace {
@@ -134,7 +134,8 @@ void ThreedPanel::paintEvent(QPaintEvent* event)
         faceRatio_ = ratio;
     }
     const QPointF offset = QPointF(corner) - origin;
-    const QRect area = QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio).toAlignedRect();
+    const QRect area =
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio).toAlignedRect();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.drawPixmap(offset + area.topLeft(), face_, area);
 }

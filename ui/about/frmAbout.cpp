@@ -91,7 +91,8 @@ QString CreditCaption()
 } // namespace
 
 frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), animation_(random)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      animation_(random)
 {
     setObjectName(QStringLiteral("frmAbout"));
     // Its own icon, the game's, for task switchers and frames that draw one; its title bar shows none.

@@ -31,8 +31,8 @@ void CubeIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
     QPixmap art = pixmap(QSize(side, side), mode, state);
     art.setDevicePixelRatio(ratio);
     const QSizeF shown = art.deviceIndependentSize();
-    painter->drawPixmap(QPointF(rect.x() + (rect.width() - shown.width()) / 2, rect.y() + (rect.height() - shown.height()) / 2),
-                        art);
+    painter->drawPixmap(
+        QPointF(rect.x() + (rect.width() - shown.width()) / 2, rect.y() + (rect.height() - shown.height()) / 2), art);
 }
 
 QList<QSize> CubeIconEngine::availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/)

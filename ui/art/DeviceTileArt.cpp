@@ -25,7 +25,10 @@ int StepFor(double ratio, int block)
 } // namespace
 
 DeviceTileArt::DeviceTileArt(double ratio)
-    : ratio_(ratio), block_(DevicePixelsPerLayoutPixel(ratio)), step_(StepFor(ratio, block_)), pictures_(step_)
+    : ratio_(ratio),
+      block_(DevicePixelsPerLayoutPixel(ratio)),
+      step_(StepFor(ratio, block_)),
+      pictures_(step_)
 {
     if (block_ == 1)
         return;

@@ -47,5 +47,6 @@ private:
     int block_;
     int step_;
     TilePictures pictures_;
-    std::array<std::array<QImage, CodeCount>, ShapeCount> blocks_; // the pictures in blocks, when a block is larger than 1
+    std::array<std::array<QImage, CodeCount>, ShapeCount>
+        blocks_; // the pictures in blocks, when a block is larger than 1
 };

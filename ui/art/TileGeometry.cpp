@@ -4,8 +4,7 @@
 #include <cstdlib>
 
 TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_((4 * step_ + 3) / 6)
-{
-}
+{}
 
 bool TileGeometry::TilesMeetExactly(int step)
 {
@@ -65,12 +64,9 @@ QPoint TileGeometry::Corner(TileShape shape, int tile) const
     const int r = tile / 4;
     const int c = tile % 4;
     switch (shape) {
-    case TileShape::Top:
-        return {step_ * (3 + c - r), rise_ * (c + r)};
-    case TileShape::Left:
-        return {step_ * c, rise_ * (4 + c) + step_ * r};
-    case TileShape::Right:
-        return {step_ * (4 + c), rise_ * (7 - c) + step_ * r};
+    case TileShape::Top: return {step_ * (3 + c - r), rise_ * (c + r)};
+    case TileShape::Left: return {step_ * c, rise_ * (4 + c) + step_ * r};
+    case TileShape::Right: return {step_ * (4 + c), rise_ * (7 - c) + step_ * r};
     }
     return {};
 }

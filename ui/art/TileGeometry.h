@@ -11,7 +11,10 @@
 enum class TileShape { Top, Left, Right };
 
 // The place of a shape in arrays that hold something per shape, in the order above.
-constexpr int ShapeIndex(TileShape shape) { return static_cast<int>(shape); }
+constexpr int ShapeIndex(TileShape shape)
+{
+    return static_cast<int>(shape);
+}
 
 // A visible face: the shape of its tiles and the cube face it shows.
 struct VisibleFace {
@@ -20,7 +23,8 @@ struct VisibleFace {
 };
 
 // The drawing shows the top (face 4), the left (face 0) and the right face (face 1), in this order.
-inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, 4}, {TileShape::Left, 0}, {TileShape::Right, 1}}};
+inline constexpr std::array<VisibleFace, 3> VisibleFaces {
+    {{TileShape::Top, 4}, {TileShape::Left, 0}, {TileShape::Right, 1}}};
 
 // The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb `rise` pixels over
 // those (2/3 of the step, rounded) and the side tiles stand `step` pixels tall. The window uses step 15, where

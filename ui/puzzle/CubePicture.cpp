@@ -3,8 +3,8 @@
 #include "AccessibleText.h"
 
 #include <QAccessible>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTransform>
 
 #include <cmath>

@@ -3,15 +3,14 @@
 #include "DevicePixels.h"
 
 #include <QColor>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTransform>
 
 #include <cmath>
 
 SeparatorLines::SeparatorLines(QWidget* parent) : QWidget(parent)
-{
-}
+{}
 
 void SeparatorLines::Place(const Line& grayLine, const Line& whiteLine)
 {

@@ -72,10 +72,12 @@ ButtonWords LayerButtonWords(Int16 move)
     if (axis == CubeState::Axis::LeftColumns) {
         if (forward)
             return {frmQuarvex::tr("Left column %1 up").arg(n),
-                    frmQuarvex::tr("Turn column %1 of the left face up onto the top face, where it stays column %1").arg(n)};
-        return {frmQuarvex::tr("Left column %1 down").arg(n),
-                frmQuarvex::tr("Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
-                    .arg(n)};
+                    frmQuarvex::tr("Turn column %1 of the left face up onto the top face, where it stays column %1")
+                        .arg(n)};
+        return {
+            frmQuarvex::tr("Left column %1 down").arg(n),
+            frmQuarvex::tr("Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
+                .arg(n)};
     }
     if (forward)
         return {frmQuarvex::tr("Right column %1 up").arg(n),
@@ -96,17 +98,31 @@ struct CubeButtonSpec {
 };
 
 const std::array<CubeButtonSpec, 6> CubeButtons {{
-    {{48, 136}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to right"),
+    {{48, 136},
+     "",
+     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to right"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face to the right, the back-left face into view")},
-    {{88, 224}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to top"),
+    {{88, 224},
+     "",
+     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to top"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face up to the top, the bottom face into view")},
-    {{248, 136}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to left"),
+    {{248, 136},
+     "",
+     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to left"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face to the left, the back-right face into view")},
-    {{208, 56}, "", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to left"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the top face down to the left, the back-right face into view")},
-    {{88, 56}, " ", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to right"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the top face down to the right, the back-left face into view")},
-    {{208, 224}, " ", QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to top"),
+    {{208, 56},
+     "",
+     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to left"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turn the whole cube: the top face down to the left, the back-right face into view")},
+    {{88, 56},
+     " ",
+     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to right"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turn the whole cube: the top face down to the right, the back-left face into view")},
+    {{208, 224},
+     " ",
+     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to top"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face up to the top, the bottom face into view")},
 }};
 
@@ -124,15 +140,16 @@ CubeWords SpokenCubeWords()
 }
 
 // The layer buttons in focus order, after Start Over, Next Hint and the six cube buttons.
-constexpr std::array<Int16, 24> LayerFocusOrder {16, 17, 18, 19, 7,  6,  5,  4,  11, 10, 9,  8,
-                                                 15, 14, 13, 12, 3,  2,  1,  0,  24, 25, 26, 27};
+constexpr std::array<Int16, 24> LayerFocusOrder {16, 17, 18, 19, 7, 6, 5, 4, 11, 10, 9,  8,
+                                                 15, 14, 13, 12, 3, 2, 1, 0, 24, 25, 26, 27};
 
 // The title line and the four sentences, each after an empty line; translators see one sentence at a time.
 QString HowToPlay()
 {
     const QString paragraph = QStringLiteral("\r\n\r\n");
     return QStringLiteral("QUARVEX") + paragraph +
-           frmQuarvex::tr("To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.") +
+           frmQuarvex::tr(
+               "To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.") +
            paragraph + frmQuarvex::tr("Use the small buttons to rotate a section of the cube.") + paragraph +
            frmQuarvex::tr("Use the large buttons to rotate the entire cube.") + paragraph +
            frmQuarvex::tr("For some hints, first click the Start Over button, then use the Next Hint button.");
@@ -156,7 +173,10 @@ void Describe(QPushButton* button, const ButtonWords& words)
 } // namespace
 
 frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& about, QWidget* parent)
-    : QMainWindow(parent), boxes_(boxes), about_(about), puzzle_(*this, random)
+    : QMainWindow(parent),
+      boxes_(boxes),
+      about_(about),
+      puzzle_(*this, random)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -249,13 +269,11 @@ void frmQuarvex::BuildControls(QWidget* client)
         ButtonFlip[move] = button;
     }
 
-    ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), tr("&Start Over"),
-                                 QRect(64, 296, 89, 25));
+    ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), tr("&Start Over"), QRect(64, 296, 89, 25));
     ButtonStartOver->setAccessibleDescription(
         tr("Return the cube to the position this game started from, with the hints on again"));
     connect(ButtonStartOver, &QPushButton::clicked, this, &frmQuarvex::ButtonStartOver_Click);
-    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), tr("&Next Hint"),
-                             QRect(168, 296, 89, 25));
+    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), tr("&Next Hint"), QRect(168, 296, 89, 25));
     ButtonSolve->setAccessibleDescription(
         tr("Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over"));
     connect(ButtonSolve, &QPushButton::clicked, this, &frmQuarvex::ButtonSolve_Click);

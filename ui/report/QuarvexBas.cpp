@@ -55,8 +55,8 @@ void QuarvexBas::InstallMessageBoxes(MessageBoxes* boxes)
     installedBoxes = boxes;
 }
 
-QString QuarvexBas::ReportMessage(const QString& description, const QString& moduleName,
-                                  const QString& procedureText, const QString& extraText)
+QString QuarvexBas::ReportMessage(const QString& description, const QString& moduleName, const QString& procedureText,
+                                  const QString& extraText)
 {
     QString message = QLatin1Char('"') + description + QLatin1Char('"') + LineBreak + LineBreak +
                       Label(QT_TRANSLATE_NOOP("QuarvexBas", "Module Name:")) + moduleName + LineBreak +
@@ -82,7 +82,8 @@ void QuarvexBas::ReportError(const QString& procedureText, const QString& module
     Attempt([&] { message = ReportMessage(description, moduleName, procedureText, extraText); });
 
     Attempt([&] {
-        Boxes().Show(QApplication::activeWindow(), QCoreApplication::translate("QuarvexBas", "%1 - Error").arg(ProductInfo::Name()), message,
+        Boxes().Show(QApplication::activeWindow(),
+                     QCoreApplication::translate("QuarvexBas", "%1 - Error").arg(ProductInfo::Name()), message,
                      QMessageBox::Critical);
     });
 }

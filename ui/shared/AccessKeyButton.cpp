@@ -3,8 +3,7 @@
 #include <QShortcutEvent>
 
 AccessKeyButton::AccessKeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
-{
-}
+{}
 
 bool AccessKeyButton::event(QEvent* event)
 {

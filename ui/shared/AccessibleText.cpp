@@ -5,9 +5,9 @@
 #include <utility>
 
 AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role, TextSource text)
-    : QAccessibleWidget(widget, role), text_(std::move(text))
-{
-}
+    : QAccessibleWidget(widget, role),
+      text_(std::move(text))
+{}
 
 void AccessibleText::AnnounceTextChange(QWidget* widget, const QString& before, const QString& now)
 {
@@ -52,18 +52,22 @@ int AccessibleText::selectionCount() const
     return 0;
 }
 
-void AccessibleText::addSelection(int /*startOffset*/, int /*endOffset*/) {}
+void AccessibleText::addSelection(int /*startOffset*/, int /*endOffset*/)
+{}
 
-void AccessibleText::removeSelection(int /*selectionIndex*/) {}
+void AccessibleText::removeSelection(int /*selectionIndex*/)
+{}
 
-void AccessibleText::setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) {}
+void AccessibleText::setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/)
+{}
 
 int AccessibleText::cursorPosition() const
 {
     return 0;
 }
 
-void AccessibleText::setCursorPosition(int /*position*/) {}
+void AccessibleText::setCursorPosition(int /*position*/)
+{}
 
 QString AccessibleText::text(int startOffset, int endOffset) const
 {
@@ -91,7 +95,8 @@ int AccessibleText::offsetAtPoint(const QPoint& /*point*/) const
     return -1;
 }
 
-void AccessibleText::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
+void AccessibleText::scrollToSubstring(int /*startIndex*/, int /*endIndex*/)
+{}
 
 QString AccessibleText::attributes(int /*offset*/, int* startOffset, int* endOffset) const
 {

@@ -8,9 +8,9 @@ void InstallFontSubstitutes()
     // Substitutes apply only where the named family is missing, so Windows keeps its own fonts.
     // Liberation Serif has Times New Roman's metrics; Liberation Sans has Arial's, which is close to
     // MS Sans Serif's bold at 8.25 pt and keeps the captions inside their buttons.
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Times"),
-                                QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Times"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});

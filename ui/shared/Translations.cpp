@@ -38,8 +38,8 @@ QString Match(const QLocale& wanted, const QStringList& shipped)
 QStringList Translations::Shipped(const QString& folder)
 {
     QStringList languages;
-    const QStringList files = QDir(folder).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files,
-                                                     QDir::Name);
+    const QStringList files =
+        QDir(folder).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         languages.append(file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size()));
     return languages;

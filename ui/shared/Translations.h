@@ -7,7 +7,10 @@
 namespace Translations {
 
 // Where the game keeps its translation files (quarvex_<language>.qm): compiled into the program.
-inline QString Folder() { return QStringLiteral(":/i18n"); }
+inline QString Folder()
+{
+    return QStringLiteral(":/i18n");
+}
 
 // Returns the languages of the translation files in folder ("de", "pt_BR", ...), sorted.
 QStringList Shipped(const QString& folder);

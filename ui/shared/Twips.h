@@ -8,10 +8,16 @@ namespace Twips {
 inline constexpr int PerPixel = 15;
 
 // Converts a length or position in twips to whole pixels, dropping any fraction of a pixel.
-constexpr int ToPixels(int twips) { return twips / PerPixel; }
+constexpr int ToPixels(int twips)
+{
+    return twips / PerPixel;
+}
 
 // Converts pixels to twips.
-constexpr int FromPixels(int pixels) { return pixels * PerPixel; }
+constexpr int FromPixels(int pixels)
+{
+    return pixels * PerPixel;
+}
 
 // Returns the pixel rectangle of a control laid out in twips.
 constexpr QRect Rect(int left, int top, int width, int height)

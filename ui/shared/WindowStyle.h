@@ -8,10 +8,16 @@
 namespace WindowStyle {
 
 // The windows' background, the light grey of a button face.
-inline QColor Background() { return {192, 192, 192}; }
+inline QColor Background()
+{
+    return {192, 192, 192};
+}
 
 // The sans serif face the layout names; FontSubstitutes maps it to a font the system has.
-inline QString SansFamily() { return QStringLiteral("MS Sans Serif"); }
+inline QString SansFamily()
+{
+    return QStringLiteral("MS Sans Serif");
+}
 
 // The sans serif face in bold at a size in points.
 inline QFont SansBold(double pointSize)

@@ -19,7 +19,10 @@ constexpr std::chrono::microseconds PollInterval {250};
 
 // Owns a reply of libxcb, which hands them out from malloc.
 template <typename Reply> struct FreeReply {
-    void operator()(Reply* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc): libxcb's own allocation
+    void operator()(Reply* reply) const
+    {
+        std::free(reply);
+    } // NOLINT(cppcoreguidelines-no-malloc): libxcb's own allocation
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply<Reply>>;
 
@@ -39,8 +42,8 @@ std::array<xcb_atom_t, 3> InternAtoms(xcb_connection_t* connection, const std::a
 ReplyPtr<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                                                 xcb_atom_t type, std::uint32_t longs)
 {
-    return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr));
+    return ReplyPtr<xcb_get_property_reply_t>(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr));
 }
 
 // Returns the 32-bit items of a property as read, none if it is missing or of another kind.
@@ -76,7 +79,8 @@ QMargins X11FrameExtents::Request(xcb_connection_t* connection, std::uint32_t wi
     message.type = request;
     xcb_send_event(connection, 0, geometry->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb takes events as bytes
+                   reinterpret_cast<const char*>(
+                       &message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast): xcb takes events as bytes
     xcb_flush(connection);
 
     // Qt reads this connection's events on a thread of its own, so the answer is watched for, not waited on.

@@ -16,7 +16,9 @@ QWidget* const ToFocus = nullptr; // keys sent here go where the window system s
 } // namespace
 
 ModalPlayer::ModalPlayer(MonkeyDice& dice, const std::vector<QPushButton*>& puzzleButtons, QString& error)
-    : dice_(dice), puzzleButtons_(puzzleButtons), error_(error)
+    : dice_(dice),
+      puzzleButtons_(puzzleButtons),
+      error_(error)
 {
     driver_.setInterval(0);
     connect(&driver_, &QTimer::timeout, this, &ModalPlayer::DriveModal);

@@ -35,7 +35,8 @@ QString WindowChecks::All(const frmQuarvex& window, const PuzzleWindowParts& par
     if (armed && game.HintIndex() != model.HintIndex())
         return QStringLiteral("HintIndex is %1, not %2").arg(game.HintIndex()).arg(model.HintIndex());
     if (parts.youWonLabel->isVisible() != model.YouWon())
-        return QStringLiteral("\"You did it!\" is %1").arg(model.YouWon() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        return QStringLiteral("\"You did it!\" is %1")
+            .arg(model.YouWon() ? QStringLiteral("hidden") : QStringLiteral("shown"));
     if (model.Hints() == GameModel::HintState::UsedUp && !model.YouWon())
         return QStringLiteral("every logged move is undone but the cube is not solved");
 
@@ -67,10 +68,14 @@ QString WindowChecks::DrawnTiles(const PuzzleWindowParts& parts, const GameModel
         const Int16 face = VisibleFaces[shape].face;
         for (int tile = 0; tile < CubePicture::TilesPerFace; ++tile) {
             const Int16 code = model.Cube().Cube(face, static_cast<Int16>(tile));
-            const QColor colour = drawn.pixelColor(ReferenceDrawing::FillCentre(faces[shape], tile) - parts.picture->pos());
+            const QColor colour =
+                drawn.pixelColor(ReferenceDrawing::FillCentre(faces[shape], tile) - parts.picture->pos());
             if (colour != ReferenceDrawing::Fill(code, 0, 0))
                 return QStringLiteral("tile %1 of face %2 is drawn %3, not in colour %4")
-                    .arg(tile).arg(face).arg(colour.name()).arg(code);
+                    .arg(tile)
+                    .arg(face)
+                    .arg(colour.name())
+                    .arg(code);
         }
     }
     return {};
@@ -79,11 +84,13 @@ QString WindowChecks::DrawnTiles(const PuzzleWindowParts& parts, const GameModel
 QString WindowChecks::MenuMarks(const frmQuarvex& window, const PuzzleWindowParts& parts)
 {
     const auto& items = parts.rotationItems;
-    const auto checked = std::count_if(items.begin(), items.end(), [](const QAction* item) { return item->isChecked(); });
+    const auto checked =
+        std::count_if(items.begin(), items.end(), [](const QAction* item) { return item->isChecked(); });
     const Int16 count = window.Game().RotationCount();
     if (checked != 1 || !items[static_cast<std::size_t>(count - 2)]->isChecked())
         return QStringLiteral("%1 rotation counts are checked, and the one for %2 is %3")
-            .arg(checked).arg(count)
+            .arg(checked)
+            .arg(count)
             .arg(items[static_cast<std::size_t>(count - 2)]->isChecked() ? QStringLiteral("among them")
                                                                          : QStringLiteral("not"));
     return {};

@@ -154,7 +154,9 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
 {
     const auto fail = [this](int action, const QString& error) {
         return QStringLiteral("seed %1, action %2: %3\nlast actions:%4\nset QUARVEX_TEST_SEED=%1 to repeat it")
-            .arg(seed_).arg(action).arg(error, journal_.Recent());
+            .arg(seed_)
+            .arg(action)
+            .arg(error, journal_.Recent());
     };
     for (int i = 0; i < ActionCount; ++i) {
         clicks_.BeginAction();
@@ -173,9 +175,9 @@ void WindowMonkeyTest::keepsTheWindowRightThroughTwentyThousandRandomActions()
           "%d times, About %d times with %d actions inside it, %d of them clicks on the puzzle window behind; focus "
           "given back %d times",
           seed_, ActionCount, actionCounts_[0], actionCounts_[1], actionCounts_[2], actionCounts_[3],
-          accessKeysOnDisabled_, actionCounts_[4],
-          actionCounts_[5], actionCounts_[6], actionCounts_[7], actionCounts_[8], modal_.HowToPlayShown(),
-          modal_.AboutShown(), modal_.AboutActions(), modal_.ClicksBehindModal(), focusGivenBack_);
+          accessKeysOnDisabled_, actionCounts_[4], actionCounts_[5], actionCounts_[6], actionCounts_[7],
+          actionCounts_[8], modal_.HowToPlayShown(), modal_.AboutShown(), modal_.AboutActions(),
+          modal_.ClicksBehindModal(), focusGivenBack_);
     QVERIFY(modal_.HowToPlayShown() > 100);
     QVERIFY(modal_.AboutShown() > 100);
 }
@@ -204,7 +206,8 @@ Expected WindowMonkeyTest::RunAction(int roll)
 Expected WindowMonkeyTest::ClickPuzzleButton()
 {
     QPushButton* button = dice_.PickOf(parts_.buttons);
-    journal_.Note(QStringLiteral("click %1%2").arg(button->objectName(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+    journal_.Note(QStringLiteral("click %1%2")
+                      .arg(button->objectName(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
     const bool reaches = button->isEnabled();
     clicks_.Pressing(button);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -214,7 +217,8 @@ Expected WindowMonkeyTest::ClickPuzzleButton()
 Expected WindowMonkeyTest::PressFocusedButton()
 {
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    journal_.Note(QStringLiteral("Space on %1").arg(focused != nullptr ? focused->objectName() : QStringLiteral("no button")));
+    journal_.Note(
+        QStringLiteral("Space on %1").arg(focused != nullptr ? focused->objectName() : QStringLiteral("no button")));
     const bool reaches = focused != nullptr && focused->isEnabled();
     clicks_.Pressing(focused);
     QTest::keyClick(ToFocus, Qt::Key_Space);
@@ -285,7 +289,8 @@ Expected WindowMonkeyTest::MenuByMouse()
     QList<QAction*> items = menu->actions();
     items.removeIf([](const QAction* item) { return item->objectName() == QStringLiteral("MenuExit"); });
     QAction* item = items[Pick(static_cast<int>(items.size()))];
-    journal_.Note(QStringLiteral("click %1 > %2").arg(menuAction->text(), item->isSeparator() ? QStringLiteral("separator") : item->text()));
+    journal_.Note(QStringLiteral("click %1 > %2")
+                      .arg(menuAction->text(), item->isSeparator() ? QStringLiteral("separator") : item->text()));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     if (QApplication::activePopupWidget() != nullptr)
         QTest::keyClick(ToFocus, Qt::Key_Escape);
@@ -371,7 +376,9 @@ void WindowMonkeyTest::NewGameStarted(Int16 count)
     const Puzzle& game = window_->Game();
     if (game.RotationCount() != count || static_cast<int>(game.MoveLog().size()) != count)
         error_ = QStringLiteral("a new game of %1 moves has rotation count %2 and logs %3")
-                     .arg(count).arg(game.RotationCount()).arg(game.MoveLog().size());
+                     .arg(count)
+                     .arg(game.RotationCount())
+                     .arg(game.MoveLog().size());
     model_.NewGame(game.State(), count);
 }
 

@@ -32,18 +32,12 @@ constexpr Members Middle {3, 12, 2000, 2000, 3000, 1000, 30, -40, 50, -60};
 QColor Colour(Int16 code)
 {
     switch (code) {
-    case 8:
-        return {128, 128, 128};
-    case 11:
-        return {0, 255, 255};
-    case 12:
-        return {255, 0, 0};
-    case 13:
-        return {255, 0, 255};
-    case 15:
-        return {255, 255, 255};
-    default:
-        return Qt::black;
+    case 8: return {128, 128, 128};
+    case 11: return {0, 255, 255};
+    case 12: return {255, 0, 0};
+    case 13: return {255, 0, 255};
+    case 15: return {255, 255, 255};
+    default: return Qt::black;
     }
 }
 
@@ -312,8 +306,7 @@ private slots:
         QVERIFY(first.isNull()); // destroyed on closing
 
         QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {
-            QCOMPARE(Describe(window.Animation().State()),
-                     Describe({0, 15, 100, 200, 300, 400, -30, -40, -50, -60}));
+            QCOMPARE(Describe(window.Animation().State()), Describe({0, 15, 100, 200, 300, 400, -30, -40, -50, -60}));
             QVERIFY(AboutChecks::IsBlank(window.Picture()));
             QCOMPARE(Panel(window, QStringLiteral("aTxtBoxes(0)"))->Caption(), QStringLiteral("Quarvex"));
             QCOMPARE(Panel(window, QStringLiteral("aTxtBoxes(0)"))->font().pointSizeF(), 24.0);

@@ -20,7 +20,8 @@ namespace {
 
 QString Report(const QString& description, const QString& procedure)
 {
-    return QStringLiteral("\"%1\"\r\n\r\nModule Name:  \tfrmAbout\r\nProcedure Name:  \t%2").arg(description, procedure);
+    return QStringLiteral("\"%1\"\r\n\r\nModule Name:  \tfrmAbout\r\nProcedure Name:  \t%2")
+        .arg(description, procedure);
 }
 
 } // namespace

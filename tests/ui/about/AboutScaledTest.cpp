@@ -67,7 +67,11 @@ QString CheckLine(const QImage& picture, QPoint a, QPoint b, double ratio, int w
         const Across across = AcrossAt(picture, columns, along);
         const bool inside = along >= first && along <= last;
         if (inside && (across.pixels != width || across.pieces != 1))
-            return QStringLiteral("at %1: %2 pixels in %3 runs, not %4 in one").arg(along).arg(across.pixels).arg(across.pieces).arg(width);
+            return QStringLiteral("at %1: %2 pixels in %3 runs, not %4 in one")
+                .arg(along)
+                .arg(across.pixels)
+                .arg(across.pieces)
+                .arg(width);
         if (!inside && across.pixels != 0)
             return QStringLiteral("at %1, beyond the line's ends: %2 pixels").arg(along).arg(across.pixels);
     }
@@ -92,9 +96,9 @@ void AboutScaledTest::pictureDrawsOneEvenWidthAtEveryRatio_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     const std::map<const char*, std::pair<QPoint, QPoint>> lines {
-        {"shallow", {{10, 20}, {200, 90}}}, {"steep, drawn upwards", {{150, 280}, {120, 15}}},
+        {"shallow", {{10, 20}, {200, 90}}},          {"steep, drawn upwards", {{150, 280}, {120, 15}}},
         {"level, leftwards", {{300, 40}, {20, 40}}}, {"upright", {{60, 10}, {60, 250}}},
-        {"diagonal", {{30, 30}, {230, 230}}},      {"one dot", {{77, 77}, {77, 77}}},
+        {"diagonal", {{30, 30}, {230, 230}}},        {"one dot", {{77, 77}, {77, 77}}},
     };
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
         for (const auto& [name, ends] : lines)
@@ -154,7 +158,8 @@ void AboutScaledTest::windowIsCrispAndEvenOnTheScaledScreen()
         for (const ThreedPanel* panel : window.findChildren<ThreedPanel*>()) {
             // The device pixels the panel covers: its edges rounded to the nearest.
             const QPoint topLeft = (QPointF(panel->pos()) * ratio).toPoint();
-            const QRect face(topLeft, (QPointF(panel->geometry().bottomRight() + QPoint(1, 1)) * ratio).toPoint() - QPoint(1, 1));
+            const QRect face(topLeft, (QPointF(panel->geometry().bottomRight() + QPoint(1, 1)) * ratio).toPoint() -
+                                          QPoint(1, 1));
             const QColor light = panel->palette().color(QPalette::Light);
             const QColor dark = panel->palette().color(QPalette::Dark);
             const QPoint middle = face.center();

@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QTimer>
 
-AboutSession::AboutSession(RandomSource& random) : opener_(random) {}
+AboutSession::AboutSession(RandomSource& random) : opener_(random)
+{}
 
-AboutSession::AboutSession(RandomSource& random, AboutParts& parts) : opener_(random, parts) {}
+AboutSession::AboutSession(RandomSource& random, AboutParts& parts) : opener_(random, parts)
+{}
 
 bool AboutSession::Open(Ticks ticks, const std::function<void(frmAbout&)>& body)
 {

@@ -202,7 +202,8 @@ private slots:
             {"italic", [&] { panel.SetFontItalic(true); }},
             {"size", [&] { panel.SetFontSize(14); }},
             {"family", [&] { panel.SetFontName(QStringLiteral("Times New Roman")); }},
-            {"palette", [&] {
+            {"palette",
+             [&] {
                  QPalette colours = panel.palette();
                  colours.setColor(QPalette::Button, QColor(0, 255, 0));
                  panel.setPalette(colours);
@@ -264,8 +265,9 @@ private slots:
         QCOMPARE(narrowPoints, points);
         QVERIFY(wideInside.contains(wideInk));
         // Clear of the bevel on every side: a cut caption runs into it.
-        QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            inside.adjusted(1, 1, -1, -1).contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         if (fits)
             QCOMPARE(ink.size(), wideInk.size());
         else
@@ -274,7 +276,7 @@ private slots:
 
     void shadowBarsAreBlackAndTakeNoInput()
     {
-        const std::array<QRect, 6> places {Twips(480, 1080, 4695, 135), Twips(5160, 600, 135, 615),
+        const std::array<QRect, 6> places {Twips(480, 1080, 4695, 135),  Twips(5160, 600, 135, 615),
                                            Twips(1440, 2160, 2775, 135), Twips(4200, 1800, 135, 495),
                                            Twips(1920, 3120, 1815, 135), Twips(3720, 2880, 135, 375)};
         AboutSession session(random_);

@@ -11,9 +11,10 @@ public:
     enum class Property { Caption, Top };
 
     FailingPanel(QWidget* parent, Property failing, int firstFailingRead = 1)
-        : ThreedPanel(parent), failing_(failing), firstFailingRead_(firstFailingRead)
-    {
-    }
+        : ThreedPanel(parent),
+          failing_(failing),
+          firstFailingRead_(firstFailingRead)
+    {}
 
     void SetCaption(const QString& caption) override
     {

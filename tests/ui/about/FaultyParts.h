@@ -15,9 +15,10 @@ class FaultyParts final : public AboutParts {
 public:
     // The named panel fails as FailingPanel says.
     FaultyParts(QString panelName, FailingPanel::Property property, int firstFailingRead = 1)
-        : panelName_(std::move(panelName)), property_(property), firstFailingRead_(firstFailingRead)
-    {
-    }
+        : panelName_(std::move(panelName)),
+          property_(property),
+          firstFailingRead_(firstFailingRead)
+    {}
 
     // The picture cannot be erased.
     FaultyParts() = default;

@@ -1,9 +1,9 @@
 // Guards the About window's line animation on its own, through a fake bounds source and scripted draws: the
 // start, the bounce before each bound, the colour schedule, the speeds a turn picks, and 16-bit overflow.
+#include "LineAnimation.h"
 #include "AboutChecks.h"
 #include "AnimationBounds.h"
 #include "ErrorCatalogue.h"
-#include "LineAnimation.h"
 #include "NumberedError.h"
 #include "ScriptedRandomSource.h"
 

@@ -17,12 +17,12 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
-        bool aboutOpen;                   // an About window existed when the box opened
-        LineAnimation::Members openedAt;  // its animation then, and when the box closed
+        bool aboutOpen;                  // an About window existed when the box opened
+        LineAnimation::Members openedAt; // its animation then, and when the box closed
         LineAnimation::Members closedAt;
         QImage pictureOpenedAt;
         QImage pictureClosedAt;
-        bool cursorOverridden;            // an override cursor was still set when the box showed
+        bool cursorOverridden; // an override cursor was still set when the box showed
     };
 
     // Spins for spinMs milliseconds per box (0: returns at once).

@@ -1,6 +1,6 @@
 // Guards the window icon: at every size and screen scale it is the icon art drawn at exactly those pixels.
-#include "CubeIconArt.h"
 #include "CubeIconEngine.h"
+#include "CubeIconArt.h"
 
 #include <QPainter>
 #include <QTest>

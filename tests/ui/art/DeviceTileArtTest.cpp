@@ -43,8 +43,9 @@ QImage Hexagon(const DeviceTileArt& art)
     const std::array<TileShape, 3> shapes {TileShape::Top, TileShape::Left, TileShape::Right};
     for (std::size_t face = 0; face < shapes.size(); ++face)
         for (int tile = 0; tile < 16; ++tile)
-            painter.drawImage(art.Corner(shapes[face], tile) + QPoint(Margin, Margin),
-                              art.Picture(shapes[face], static_cast<Int16>(codes[face][static_cast<std::size_t>(tile)])));
+            painter.drawImage(
+                art.Corner(shapes[face], tile) + QPoint(Margin, Margin),
+                art.Picture(shapes[face], static_cast<Int16>(codes[face][static_cast<std::size_t>(tile)])));
     return image;
 }
 
@@ -131,8 +132,9 @@ void DeviceTileArtTest::tilesMeetExactlyAtTheStepsSaidTo()
                                       pictures.Picture(shape, static_cast<Int16>(9 + (tile * 5 + tile / 4) % 6)));
         }
         const QString error = EdgeSurvey::Of(image, image.rect(), Background, FaceColours()).Check(1);
-        QVERIFY2(error.isEmpty() == TileGeometry::TilesMeetExactly(step),
-                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(error.isEmpty() ? QStringLiteral("meets") : error)));
+        QVERIFY2(
+            error.isEmpty() == TileGeometry::TilesMeetExactly(step),
+            qPrintable(QStringLiteral("step %1: %2").arg(step).arg(error.isEmpty() ? QStringLiteral("meets") : error)));
     }
 }
 

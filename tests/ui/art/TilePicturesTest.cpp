@@ -1,8 +1,8 @@
 // Guards the tile pictures and the icon art: the shape rule pixel by pixel, overlaps and gaps, and icons that
 // stay opaque, crisp and outlined at every size.
+#include "TilePictures.h"
 #include "CubeIconArt.h"
 #include "ReferenceDrawing.h"
-#include "TilePictures.h"
 
 #include <QPainter>
 #include <QSet>
@@ -81,7 +81,10 @@ void TilePicturesTest::picturesFollowTheShapeRule()
                 for (int x = 0; x < 32; ++x) {
                     const QColor pixel = picture.pixelColor(x, y);
                     const QString where = QStringLiteral("face %1 code %2 at (%3, %4)")
-                                              .arg(static_cast<int>(face)).arg(code).arg(x).arg(y);
+                                              .arg(static_cast<int>(face))
+                                              .arg(code)
+                                              .arg(x)
+                                              .arg(y);
                     if (!ReferenceDrawing::Opaque(face, x, y)) {
                         QVERIFY2(pixel.alpha() == 0, qPrintable(where));
                         continue;
@@ -192,8 +195,8 @@ void TilePicturesTest::tilesFillTheHexagonWithoutGaps()
                 bounds |= QRect(x, y, 1, 1);
     QCOMPARE(bounds, QRect(QPoint(99, 80), QPoint(219, 220)));
 
-    for (const QPoint corner : {QPoint(159, 80), QPoint(219, 120), QPoint(219, 180), QPoint(159, 220),
-                                QPoint(99, 180), QPoint(99, 120)})
+    for (const QPoint corner :
+         {QPoint(159, 80), QPoint(219, 120), QPoint(219, 180), QPoint(159, 220), QPoint(99, 180), QPoint(99, 120)})
         QVERIFY(covered(corner.x(), corner.y()));
 
     // A convex hexagon: each row and each column is one unbroken run of tiles.

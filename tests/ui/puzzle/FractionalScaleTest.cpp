@@ -55,8 +55,8 @@ void FractionalScaleTest::tilesAreCrispAndEven()
 
     // Every tile shows its own colour at the middle of its fill.
     const ReferenceDrawing::Codes codes = harness.EngineCodes();
-    for (const ReferenceDrawing::Face face : {ReferenceDrawing::Face::Top, ReferenceDrawing::Face::Left,
-                                              ReferenceDrawing::Face::Right}) {
+    for (const ReferenceDrawing::Face face :
+         {ReferenceDrawing::Face::Top, ReferenceDrawing::Face::Left, ReferenceDrawing::Face::Right}) {
         for (int tile = 0; tile < 16; ++tile) {
             const QPointF centre = QPointF(ReferenceDrawing::FillCentre(face, tile)) * ratio;
             const int code = codes[static_cast<std::size_t>(face)][static_cast<std::size_t>(tile)];

@@ -30,9 +30,9 @@ const std::array<QString, 3> FaceNames {QStringLiteral("Top"), QStringLiteral("L
 
 QString ColourWord(int code)
 {
-    static const std::map<int, QString> words {
-        {9, QStringLiteral("blue")}, {10, QStringLiteral("green")},   {11, QStringLiteral("cyan")},
-        {12, QStringLiteral("red")}, {13, QStringLiteral("magenta")}, {14, QStringLiteral("yellow")}};
+    static const std::map<int, QString> words {{9, QStringLiteral("blue")},     {10, QStringLiteral("green")},
+                                               {11, QStringLiteral("cyan")},    {12, QStringLiteral("red")},
+                                               {13, QStringLiteral("magenta")}, {14, QStringLiteral("yellow")}};
     const auto found = words.find(code);
     return found == words.end() ? QStringLiteral("(code %1)").arg(code) : found->second;
 }
@@ -84,8 +84,7 @@ SpokenFaces ParseSpoken(const QString& spoken)
         const QStringList colours = line.mid(colon + 2).chopped(1).split(QStringLiteral(", "));
         const int row = head.last().toInt();
         for (int column = 0; column < 4 && column < colours.size(); ++column)
-            faces[head.first()][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] =
-                colours[column];
+            faces[head.first()][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] = colours[column];
     }
     return faces;
 }
@@ -146,8 +145,8 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
 
     // After layer moves and a whole-cube turn the words still match the pixels.
-    for (const QString& button : {QStringLiteral("ButtonFlip(5)"), QStringLiteral("ButtonCube(3)"),
-                                  QStringLiteral("ButtonFlip(26)")}) {
+    for (const QString& button :
+         {QStringLiteral("ButtonFlip(5)"), QStringLiteral("ButtonCube(3)"), QStringLiteral("ButtonFlip(26)")}) {
         WindowHarness::Click(harness.Button(button));
         QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
     }
@@ -280,24 +279,30 @@ void PuzzleAccessibilityTest::eachLayerButtonDoesWhatItsNameSays_data()
     using Check = std::function<bool(const SpokenFaces& before, const SpokenFaces& after, int n)>;
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<Check>("check");
-    QTest::newRow("row right") << QStringLiteral("Row %1 to the right") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
-        return Row(a, "Right", n) == Row(b, "Left", n);
-    });
-    QTest::newRow("row left") << QStringLiteral("Row %1 to the left") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
-        return Row(a, "Left", n) == Row(b, "Right", n);
-    });
-    QTest::newRow("left column up") << QStringLiteral("Left column %1 up") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
-        return Column(a, "Top", n) == Column(b, "Left", n);
-    });
-    QTest::newRow("left column down") << QStringLiteral("Left column %1 down") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
-        return Column(a, "Left", n) == Column(b, "Top", n);
-    });
-    QTest::newRow("right column up") << QStringLiteral("Right column %1 up") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
-        return Row(a, "Top", 5 - n) == Column(b, "Right", n);
-    });
-    QTest::newRow("right column down") << QStringLiteral("Right column %1 down") << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
-        return Column(a, "Right", n) == Row(b, "Top", 5 - n);
-    });
+    QTest::newRow("row right") << QStringLiteral("Row %1 to the right")
+                               << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
+                                      return Row(a, "Right", n) == Row(b, "Left", n);
+                                  });
+    QTest::newRow("row left") << QStringLiteral("Row %1 to the left")
+                              << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
+                                     return Row(a, "Left", n) == Row(b, "Right", n);
+                                 });
+    QTest::newRow("left column up") << QStringLiteral("Left column %1 up")
+                                    << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
+                                           return Column(a, "Top", n) == Column(b, "Left", n);
+                                       });
+    QTest::newRow("left column down") << QStringLiteral("Left column %1 down")
+                                      << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
+                                             return Column(a, "Left", n) == Column(b, "Top", n);
+                                         });
+    QTest::newRow("right column up") << QStringLiteral("Right column %1 up")
+                                     << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
+                                            return Row(a, "Top", 5 - n) == Column(b, "Right", n);
+                                        });
+    QTest::newRow("right column down") << QStringLiteral("Right column %1 down")
+                                       << Check([](const SpokenFaces& b, const SpokenFaces& a, int n) {
+                                              return Column(a, "Right", n) == Row(b, "Top", 5 - n);
+                                          });
 }
 
 void PuzzleAccessibilityTest::eachLayerButtonDoesWhatItsNameSays()

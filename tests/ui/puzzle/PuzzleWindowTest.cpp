@@ -189,7 +189,7 @@ void PuzzleWindowTest::controlsStandAtTheirPlaces_data()
     const QString none = QString();
     QTest::newRow("lblYouWon") << "lblYouWon" << QRect(24, 16, 273, 25) << "You did it!";
     const std::array<QPoint, 6> cubeButtons {QPoint(48, 136), QPoint(88, 224), QPoint(248, 136),
-                                             QPoint(208, 56),  QPoint(88, 56),  QPoint(208, 224)};
+                                             QPoint(208, 56), QPoint(88, 56),  QPoint(208, 224)};
     for (int k = 0; k < 6; ++k) {
         const QString name = QStringLiteral("ButtonCube(%1)").arg(k);
         QTest::newRow(qPrintable(name)) << name << QRect(cubeButtons[static_cast<std::size_t>(k)], QSize(25, 25))
@@ -471,7 +471,10 @@ QString CheckBand(const QImage& client, const QRect& band, const QColor& face, c
             const QColor pixel = client.pixelColor(x, y);
             const bool border = x == band.left() || x == band.right() || y == band.top() || y == band.bottom();
             if (border && pixel.rgb() != face.rgb())
-                return QStringLiteral("border pixel (%1, %2) is %3, not the button face").arg(x).arg(y).arg(pixel.name());
+                return QStringLiteral("border pixel (%1, %2) is %3, not the button face")
+                    .arg(x)
+                    .arg(y)
+                    .arg(pixel.name());
             if (!between(pixel.red(), face.red(), text.red()) || !between(pixel.green(), face.green(), text.green()) ||
                 !between(pixel.blue(), face.blue(), text.blue()))
                 return QStringLiteral("pixel (%1, %2) is %3, neither face nor text").arg(x).arg(y).arg(pixel.name());
@@ -547,8 +550,8 @@ void PuzzleWindowTest::menusAreAsTabled()
     QStringList help;
     for (const QAction* item : menus[1]->menu()->actions())
         help << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(help, QStringList({QStringLiteral("&How to Play..."), QStringLiteral("-"),
-                                QStringLiteral("&About Quarvex...")}));
+    QCOMPARE(help, QStringList(
+                       {QStringLiteral("&How to Play..."), QStringLiteral("-"), QStringLiteral("&About Quarvex...")}));
 
     for (const QAction* item : harness.Window().findChildren<QAction*>())
         QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));

@@ -94,7 +94,10 @@ QString WindowHarness::CompareWithReference(const QImage& grabbed, const QImage&
                     if (qRed(actual) != qRed(expected) || qGreen(actual) != qGreen(expected) ||
                         qBlue(actual) != qBlue(expected))
                         return QStringLiteral("pixel (%1, %2) sub (%3, %4): expected %5, got %6")
-                            .arg(x).arg(y).arg(dx).arg(dy)
+                            .arg(x)
+                            .arg(y)
+                            .arg(dx)
+                            .arg(dy)
                             .arg(QColor(expected).name(), QColor(actual).name());
                 }
         }

@@ -17,8 +17,8 @@ const QString Head = QStringLiteral("\"Overflow\"\r\n\r\nModule Name:  \tfrmAbou
 // Boxes that fail when asked to show anything.
 class ThrowingMessageBoxes final : public MessageBoxes {
 public:
-    void Show(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/, QMessageBox::Icon /*icon*/)
-        override
+    void Show(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/,
+              QMessageBox::Icon /*icon*/) override
     {
         ++calls;
         throw std::runtime_error("no box today");
