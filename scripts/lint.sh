@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (with the checked-in .clang-tidy) and cppcheck over Quarvex's own sources; any finding fails.
+# Runs clang-format, clang-tidy (each with its checked-in settings) and cppcheck over Quarvex's own sources; any
+# finding fails.
 # Usage: scripts/lint.sh BUILD_DIR   (a configured, built tree: it needs compile_commands.json and generated headers)
 set -euo pipefail
 
@@ -23,6 +24,15 @@ if [ ${#sources[@]} -eq 0 ]; then
 fi
 
 status=0
+
+echo "lint: clang-format"
+# Every C++ file of ours, formatted as .clang-format says; a difference is a finding.
+cd "$root"
+if ! find engine ui app tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror; then
+  status=1
+fi
+
 our_headers="^$root/($our_dirs)/"
 
 echo "lint: clang-tidy over ${#sources[@]} files"
