@@ -125,7 +125,7 @@ private slots:
     void cubeTextReadsTheDrawnTiles();
     void everyChangeOfTheCubeIsRead_data();
     void everyChangeOfTheCubeIsRead();
-    void winIsANotificationAndTheFocusStaysNearby();
+    void winIsANotificationThatOneMorePressKeeps();
     void ownMoveThatWinsLeavesTheFocusAlone();
     void buttonNamesAreShortDistinctAndDescribed();
     void eachLayerButtonDoesWhatItsNameSays_data();
@@ -195,14 +195,14 @@ void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead()
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
 }
 
-void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
+void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
 {
     WindowHarness harness({TwoMoveGame});
     QVERIFY(harness.ShowAndWait());
     harness.Window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&harness.Window()));
     QPushButton* solve = harness.Button(QStringLiteral("ButtonSolve"));
-    QPushButton* startOver = harness.Button(QStringLiteral("ButtonStartOver"));
+    QPushButton* firstCubeButton = harness.Button(QStringLiteral("ButtonCube(0)"));
     auto* youWon = harness.Window().centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     QAccessibleInterface* notice = Interface(youWon);
     QCOMPARE(notice->role(), QAccessible::Notification);
@@ -218,7 +218,11 @@ void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
 
     QVERIFY(!solve->isEnabled());
     QVERIFY(!notice->state().invisible);
-    QCOMPARE(QApplication::focusWidget(), startOver);
+    QCOMPARE(QApplication::focusWidget(), firstCubeButton);
+    QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
+    // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!notice->state().invisible);
     QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
 }
 
