@@ -8,16 +8,16 @@
 Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
 Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
         <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
-Die Optionen von Qt selbst, etwa -platform, -display und -style, werden ebenfalls angenommen (siehe quarvex(6)).
+Qt-eigene Optionen wie -platform, -display und -style werden ebenfalls akzeptiert (siehe quarvex(6)).
 Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation>Diese Hilfe zeigen und beenden.</translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>Die Version zeigen und beenden.</translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>%1: %2
@@ -34,6 +34,26 @@ Mehr dazu mit „%1 --help“.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option „%1“ nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>Wert nach „%1“ fehlt</translation>
     </message>
 </context>
 <context>
@@ -63,7 +83,11 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1: kein Bildschirm ließ sich öffnen (%2); um ohne Bildschirm zu spielen, in einem virtuellen X-Server starten: xvfb-run -a %1</translation>
+        <translation>%1: Es ließ sich kein Bildschirm öffnen (%2); ohne Bildschirm lässt sich das Spiel in einem virtuellen X-Server starten: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 ist kein offener Socket</translation>
     </message>
 </context>
 <context>

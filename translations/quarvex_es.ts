@@ -29,11 +29,31 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
-        <translation>Qt no lee ningún «=» en «%1»; da su valor como el argumento siguiente</translation>
+        <translation>Qt no lee ningún «=» en «%1»; indica su valor en el argumento siguiente</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no admite valor</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta un valor después de «%1»</translation>
     </message>
 </context>
 <context>
@@ -64,6 +84,10 @@ Prueba «%1 --help» para más información.
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
         <translation>%1: no se pudo abrir ninguna pantalla (%2); para jugar sin ella, ejecútalo en un servidor X virtual: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 no es un socket abierto</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
 Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
 Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
         <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
-Les options propres à Qt, comme -platform, -display et -style, sont acceptées aussi (voir quarvex(6)).
-Sans écran, lancez-le dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
+Les options propres à Qt, comme -platform, -display et -style, sont également acceptées (voir quarvex(6)).
+Sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -34,6 +34,26 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -63,7 +83,11 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1&#xa0;: aucun écran n’a pu être ouvert (%2)&#xa0;; pour jouer sans écran, lancez-le dans un serveur X virtuel&#xa0;: xvfb-run -a %1</translation>
+        <translation>%1&#xa0;: aucun écran n’a pu être ouvert (%2)&#xa0;; pour jouer sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 n’est pas un socket ouvert</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,26 @@ Prova «%1 --help» per maggiori informazioni.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso «%1»</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’opzione «%1» non accetta valori</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>manca il valore dopo «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>
@@ -63,7 +83,11 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1: non è stato possibile aprire alcuno schermo (%2); per giocare senza, avvialo in un server X virtuale: xvfb-run -a %1</translation>
+        <translation>%1: non è stato possibile aprire alcuno schermo (%2); per giocare senza schermo, avvialo in un server X virtuale: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 non è un socket aperto</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,26 @@ Więcej informacji: „%1 --help”.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument „%1”</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>opcja „%1” nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>brak wartości po „%1”</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>
@@ -47,7 +67,7 @@ Więcej informacji: „%1 --help”.
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY nie jest ustawione</translation>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
     </message>
     <message>
         <source>no X server answers at %1</source>
@@ -55,7 +75,7 @@ Więcej informacji: „%1 --help”.
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set for Wayland</source>
-        <translation>XDG_RUNTIME_DIR nie jest ustawione dla Waylanda</translation>
+        <translation>zmienna XDG_RUNTIME_DIR nie jest ustawiona dla Waylanda</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
@@ -64,6 +84,10 @@ Więcej informacji: „%1 --help”.
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
         <translation>%1: nie udało się otworzyć żadnego ekranu (%2); aby grać bez niego, uruchom grę w wirtualnym serwerze X: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 nie jest otwartym gniazdem</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,26 @@ Tente “%1 --help” para mais informações.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado “%1”</translation>
     </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção “%1” não aceita valor</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta o valor depois de “%1”</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>
@@ -63,7 +83,11 @@ Tente “%1 --help” para mais informações.
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1: nenhuma tela pôde ser aberta (%2); para jogar sem uma, execute-o em um servidor X virtual: xvfb-run -a %1</translation>
+        <translation>%1: nenhuma tela pôde ser aberta (%2); para jogar sem tela, execute-o em um servidor X virtual: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 não é um socket aberto</translation>
     </message>
 </context>
 <context>

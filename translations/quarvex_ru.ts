@@ -33,7 +33,27 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>неожиданный аргумент «%1»</translation>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>нет значения после «%1»</translation>
     </message>
 </context>
 <context>
@@ -47,7 +67,7 @@ Try &apos;%1 --help&apos; for more information.
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY не задан</translation>
+        <translation>переменная DISPLAY не задана</translation>
     </message>
     <message>
         <source>no X server answers at %1</source>
@@ -55,7 +75,7 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set for Wayland</source>
-        <translation>XDG_RUNTIME_DIR не задан для Wayland</translation>
+        <translation>переменная XDG_RUNTIME_DIR не задана для Wayland</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
@@ -64,6 +84,10 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
         <translation>%1: не удалось открыть ни один дисплей (%2); чтобы играть без него, запустите игру в виртуальном X-сервере: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 не является открытым сокетом</translation>
     </message>
 </context>
 <context>
