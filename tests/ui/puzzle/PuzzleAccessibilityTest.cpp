@@ -157,6 +157,11 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
              SpokenCube(harness).section('\n', 0, 0));
     QCOMPARE(start, 0);
+    // A range that starts past the first character: the second row alone.
+    const QString spoken = SpokenCube(harness);
+    const auto second = static_cast<int>(spoken.indexOf('\n')) + 1;
+    const auto third = static_cast<int>(spoken.indexOf('\n', second));
+    QCOMPARE(text->text(second, third), spoken.section('\n', 1, 1));
 }
 
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
@@ -202,6 +207,7 @@ void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
     QAccessibleInterface* notice = Interface(youWon);
     QCOMPARE(notice->role(), QAccessible::Notification);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("You did it!"));
+    QCOMPARE(notice->textInterface()->text(4, 7), QStringLiteral("did"));
     QVERIFY(notice->state().invisible);
 
     // By keyboard, as a player by ear presses it: the last hint solves the cube and turns Next Hint off.
