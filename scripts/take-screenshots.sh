@@ -20,8 +20,7 @@ xdotool mousemove 1000 700
 sleep 0.5
 import -window "$window" "$work/quarvex.png"
 
-xdotool key alt+h
-sleep 0.5
+open_menu "$window" h
 xdotool key a
 about=$(wait_for_window 'About Quarvex')
 xdotool mousemove 1000 700

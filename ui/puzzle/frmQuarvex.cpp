@@ -269,9 +269,9 @@ void frmQuarvex::SetYouWonVisible(bool visible)
 void frmQuarvex::SetSolveEnabled(bool enabled)
 {
     if (!enabled && ButtonSolve->hasFocus()) {
-        // Qt would pass the focus on to the first cube button. Start Over sits next to Next Hint, is where the
-        // window opens, and is what brings the hints back, so a player by ear stays where they were.
-        ButtonStartOver->setFocus(Qt::OtherFocusReason);
+        // On to the next control in the focus order, the first cube button: one more press of the same key
+        // turns the whole cube, which keeps a solved cube solved, where Start Over would undo the win.
+        ButtonCube[0]->setFocus(Qt::OtherFocusReason);
         // The focus change is spoken over the win's announcement; the win is what the player must hear.
         lblYouWon->AnnounceAgain();
     }

@@ -55,14 +55,10 @@ app_pid=$!
 track_pid "$app_pid"
 
 main=$(wait_for_window Quarvex)
-sleep 0.5
-xdotool key alt+f
-sleep 0.5
+open_menu "$main" f
 xdotool key 5
-sleep 0.5
 
-xdotool key alt+h
-sleep 0.5
+open_menu "$main" h
 xdotool key a
 about=$(wait_for_window 'About Quarvex')
 size=$(xdotool getwindowgeometry "$about" | sed -n 's/ *Geometry: //p')
@@ -117,8 +113,7 @@ active=$(xdotool getactivewindow)
 
 # The File menu's check boxes: only the fourth ("5 Random Rotations") holds a tick.
 before=$(xdotool search --onlyvisible --class quarvex | sort)
-xdotool key alt+f
-sleep 0.5
+open_menu "$main" f
 menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --class quarvex | sort) | head -n 1)
 [ -n "$menu" ] || fail "the File menu did not open"
 import -window "$menu" "$work/menu.png"
@@ -145,8 +140,7 @@ echo "File menu check boxes: ${ticked%%:*}, ticked: ${ticked#*:}"
 [ "$ticked" = "9: 4" ] || fail "expected 9 boxes with only the fourth ticked, got '$ticked'"
 xdotool key Escape
 
-xdotool key alt+f
-sleep 0.3
+open_menu "$main" f
 xdotool key x
 wait_for_exit "$app_pid" 50 || fail "E&xit did not end the program"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"

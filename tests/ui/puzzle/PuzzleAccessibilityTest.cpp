@@ -125,7 +125,7 @@ private slots:
     void cubeTextReadsTheDrawnTiles();
     void everyChangeOfTheCubeIsRead_data();
     void everyChangeOfTheCubeIsRead();
-    void winIsANotificationAndTheFocusStaysNearby();
+    void winIsANotificationThatOneMorePressKeeps();
     void ownMoveThatWinsLeavesTheFocusAlone();
     void buttonNamesAreShortDistinctAndDescribed();
     void eachLayerButtonDoesWhatItsNameSays_data();
@@ -157,6 +157,11 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
              SpokenCube(harness).section('\n', 0, 0));
     QCOMPARE(start, 0);
+    // A range that starts past the first character: the second row alone.
+    const QString spoken = SpokenCube(harness);
+    const auto second = static_cast<int>(spoken.indexOf('\n')) + 1;
+    const auto third = static_cast<int>(spoken.indexOf('\n', second));
+    QCOMPARE(text->text(second, third), spoken.section('\n', 1, 1));
 }
 
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
@@ -190,18 +195,19 @@ void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead()
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
 }
 
-void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
+void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
 {
     WindowHarness harness({TwoMoveGame});
     QVERIFY(harness.ShowAndWait());
     harness.Window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&harness.Window()));
     QPushButton* solve = harness.Button(QStringLiteral("ButtonSolve"));
-    QPushButton* startOver = harness.Button(QStringLiteral("ButtonStartOver"));
+    QPushButton* firstCubeButton = harness.Button(QStringLiteral("ButtonCube(0)"));
     auto* youWon = harness.Window().centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     QAccessibleInterface* notice = Interface(youWon);
     QCOMPARE(notice->role(), QAccessible::Notification);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("You did it!"));
+    QCOMPARE(notice->textInterface()->text(4, 7), QStringLiteral("did"));
     QVERIFY(notice->state().invisible);
 
     // By keyboard, as a player by ear presses it: the last hint solves the cube and turns Next Hint off.
@@ -212,7 +218,11 @@ void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
 
     QVERIFY(!solve->isEnabled());
     QVERIFY(!notice->state().invisible);
-    QCOMPARE(QApplication::focusWidget(), startOver);
+    QCOMPARE(QApplication::focusWidget(), firstCubeButton);
+    QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
+    // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!notice->state().invisible);
     QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
 }
 

@@ -46,8 +46,7 @@ expect_exit_zero "closing the window"
 echo "closing the window ended the game with 0"
 
 start_game "$game"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
+open_menu "$window" f
 xdotool key --clearmodifiers x
 expect_exit_zero "File > Exit"
 
