@@ -54,6 +54,11 @@ public:
     // side tiles, the first and last column. Where neighbouring tiles overlap, both draw outline.
     bool IsOutline(TileShape shape, int x, int y) const;
 
+    // Returns the four corners of a shape in its picture, the pixels where its outline turns, clockwise: from the
+    // top one for the top tile ((15, 0), (30, 10), (15, 20), (0, 10) at step 15), from the upper left for the side
+    // tiles.
+    std::array<QPoint, 4> ShapeCorners(TileShape shape) const;
+
     // Returns the top-left corner of a tile's picture, relative to the top-left of the hexagon's bounds.
     QPoint Corner(TileShape shape, int tile) const;
 
