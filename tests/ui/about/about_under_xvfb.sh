@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual X server with a window manager: File > 5 Random Rotations, Help > About
-# opens "About Quarvex" centred by its frame and carrying the game's icon, lines build up on the background behind the panels, Alt+C clears them, Esc closes the
-# window and the puzzle window is active again with only "5 Random Rotations" checked.
+# opens "About Quarvex" transient for the puzzle window, centred by its frame and carrying the game's icon, lines
+# build up on the background behind the panels, Alt+C clears them, Esc closes the window and the puzzle window is
+# active again with only "5 Random Rotations" checked.
 # Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 without xvfb-run)
 set -euo pipefail
 
@@ -61,6 +62,7 @@ xdotool key 5
 open_menu "$main" h
 xdotool key a
 about=$(wait_for_window 'About Quarvex')
+check_transient_for "$about" "$main" "the About window"
 size=$(xdotool getwindowgeometry "$about" | sed -n 's/ *Geometry: //p')
 [ "$size" = 369x329 ] || fail "About window is $size, not 369x329"
 check_frame_centred "$about" "the About window"
