@@ -6,7 +6,7 @@
 #   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"       # from tests/<folder>/
 # It re-runs the script under xvfb-run, starts openbox, and leaves $work (a temporary folder, removed at exit),
 # fail, track_pid, wait_for_window, focus_window, open_menu, wait_for_no_window, wait_for_exit, start_game,
-# check_frame_centred and tile_colours behind.
+# check_transient_for, check_frame_centred and tile_colours behind.
 
 xvfb_skip=77
 
@@ -155,6 +155,14 @@ tile_colours() {
         for (f = 1; f <= 3; f++) print f, t, colour[xs[f] "," (top + ys[f])]
       }
     }'
+}
+
+# Fails unless window $1 (called $3 in messages) is transient for window $2: WM_TRANSIENT_FOR names it.
+check_transient_for() {
+  local named
+  named=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$named" ] && [ $((named)) -eq $(($2)) ] ||
+    fail "$3 is transient for '${named:-nothing}', not for the puzzle window $(printf '0x%x' "$2")"
 }
 
 # Fails unless the outer frame of window $1 (called $2 in messages), its borders and title bar as the window manager

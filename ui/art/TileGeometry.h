@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CubeView.h"
 #include "Int16.h"
 
 #include <QPoint>
@@ -22,9 +23,10 @@ struct VisibleFace {
     Int16 face;
 };
 
-// The drawing shows the top (face 4), the left (face 0) and the right face (face 1), in this order.
-inline constexpr std::array<VisibleFace, 3> VisibleFaces {
-    {{TileShape::Top, 4}, {TileShape::Left, 0}, {TileShape::Right, 1}}};
+// The drawing shows the engine's visible faces, each in the shape of its place: top, left, right.
+inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, CubeView::VisibleFaceNumbers[0]},
+                                                           {TileShape::Left, CubeView::VisibleFaceNumbers[1]},
+                                                           {TileShape::Right, CubeView::VisibleFaceNumbers[2]}}};
 
 // The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb `rise` pixels over
 // those (2/3 of the step, rounded) and the side tiles stand `step` pixels tall. The window uses step 15, where
