@@ -2,6 +2,7 @@
 
 #include "AboutParts.h"
 #include "AccessKeyButton.h"
+#include "ButtonCaption.h"
 #include "CheckedInt16.h"
 #include "ColourCodes.h"
 #include "ConsolePalette.h"
@@ -171,6 +172,8 @@ void frmAbout::BuildButtons()
         aCmdButtons[k] = button;
     }
     aCmdButtons[ButtonOk]->setDefault(true);
+    for (QPushButton* button : aCmdButtons)
+        ButtonCaption::Fit(*button);
     setTabOrder(aCmdButtons[ButtonOk], aCmdButtons[ButtonClear]);
     aCmdButtons[ButtonOk]->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "AboutOpener.h"
 #include "AccessKeyButton.h"
+#include "ButtonCaption.h"
 #include "CubeDescription.h"
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
@@ -36,6 +37,7 @@ QPushButton* MakeButton(QWidget* client, const QString& name, const QString& cap
     auto* button = new AccessKeyButton(caption, client);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    ButtonCaption::Fit(*button);
     return button;
 }
 
@@ -88,11 +90,10 @@ void frmQuarvex::BuildMenus()
         const QString caption = count < 10 ? tr("&%n Random Rotations", nullptr, count) : tr("1&0 Random Rotations");
         QAction* item = menuGame->addAction(caption);
         item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
-        item->setCheckable(true);
-        item->setChecked(count == Puzzle::MinRotationCount);
         connect(item, &QAction::triggered, this, [this, count] { MenuFlips_Click(count); });
         rotationItems_[count - Puzzle::MinRotationCount] = item;
     }
+    CheckRotationItem(Puzzle::MinRotationCount);
     menuGame->addSeparator();
     QAction* menuExit = menuGame->addAction(tr("E&xit"));
     menuExit->setObjectName(QStringLiteral("MenuExit"));
@@ -203,8 +204,13 @@ void frmQuarvex::Form_Activate()
 
 void frmQuarvex::CheckRotationItem(Int16 count)
 {
-    for (Int16 n = Puzzle::MinRotationCount; n <= Puzzle::MaxRotationCount; ++n)
-        rotationItems_[n - Puzzle::MinRotationCount]->setChecked(n == count);
+    // Only the checked item is checkable: styles such as Fusion draw an empty box beside every other checkable
+    // item, which reads as nine options to tick, where the menu means a mark beside the count in force alone.
+    for (Int16 n = Puzzle::MinRotationCount; n <= Puzzle::MaxRotationCount; ++n) {
+        QAction* item = rotationItems_[n - Puzzle::MinRotationCount];
+        item->setCheckable(n == count);
+        item->setChecked(n == count);
+    }
 }
 
 void frmQuarvex::ButtonFlip_Click(Int16 index)

@@ -113,7 +113,8 @@ sleep 0.5
 active=$(xdotool getactivewindow)
 [ "$active" = "$main" ] || fail "the puzzle window is not active again (active: $(xdotool getwindowname "$active"))"
 
-# The File menu's check boxes: only the fourth ("5 Random Rotations") holds a tick.
+# The File menu's marks: one box, ticked, the one of "5 Random Rotations" (which one it is the offscreen tests
+# tell); the other counts show nothing beside them.
 before=$(xdotool search --onlyvisible --class quarvex | sort)
 open_menu "$main" f
 menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --class quarvex | sort) | head -n 1)
@@ -139,7 +140,7 @@ ticked=$(convert "$work/menu.png" -crop 25x+0+0 +repage txt:- | awk '
     print box ":" ticks
   }')
 echo "File menu check boxes: ${ticked%%:*}, ticked: ${ticked#*:}"
-[ "$ticked" = "9: 4" ] || fail "expected 9 boxes with only the fourth ticked, got '$ticked'"
+[ "$ticked" = "1: 1" ] || fail "expected one box, ticked, beside \"5 Random Rotations\" alone, got '$ticked'"
 xdotool key Escape
 
 open_menu "$main" f

@@ -130,7 +130,7 @@ private slots:
     void buttonNamesAreShortDistinctAndDescribed();
     void eachLayerButtonDoesWhatItsNameSays_data();
     void eachLayerButtonDoesWhatItsNameSays();
-    void rotationItemsAreCheckableWithOneChecked();
+    void rotationItemsReadWithOneChecked();
 };
 
 void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
@@ -334,9 +334,10 @@ void PuzzleAccessibilityTest::eachLayerButtonDoesWhatItsNameSays()
     }
 }
 
-void PuzzleAccessibilityTest::rotationItemsAreCheckableWithOneChecked()
+void PuzzleAccessibilityTest::rotationItemsReadWithOneChecked()
 {
-    // Qt knows the items are checkable; its AT-SPI bridge passes on only which one is checked.
+    // Only the checked item is checkable, so no style draws a box beside the others; Qt's AT-SPI bridge passes on
+    // only which one is checked.
     WindowHarness harness({TwoMoveGame, TwoMoveGame});
     harness.Action(QStringLiteral("Menu5Flips"))->trigger();
     auto* file = harness.Window().menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
@@ -345,7 +346,7 @@ void PuzzleAccessibilityTest::rotationItemsAreCheckableWithOneChecked()
     for (int i = 0; i < 9; ++i) {
         QAccessibleInterface* item = menu->child(i);
         QCOMPARE(item->role(), QAccessible::MenuItem);
-        QVERIFY(item->state().checkable);
+        QCOMPARE(item->state().checkable, item->state().checked);
         if (item->state().checked) {
             ++checked;
             QCOMPARE(item->text(QAccessible::Name), QStringLiteral("5 Random Rotations"));
