@@ -105,10 +105,11 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
     setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
     setFont(WindowStyle::SansBold(8.25));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowStyle::Background());
+    const QColor background = WindowStyle::Background(colours);
+    colours.setColor(QPalette::Window, background);
     setPalette(colours);
 
-    picture_ = parts.CreatePicture(size(), WindowStyle::Background(), devicePixelRatioF());
+    picture_ = parts.CreatePicture(size(), background, devicePixelRatioF());
     BuildControls(parts);
 }
 

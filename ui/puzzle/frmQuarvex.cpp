@@ -64,7 +64,7 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, WindowStyle::Background());
+    palette.setColor(QPalette::Window, WindowStyle::Background(palette));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(WindowStyle::SansBold(8.25));
