@@ -1,9 +1,9 @@
 #include "frmAbout.h"
 
 #include "AboutParts.h"
+#include "AboutWindowBounds.h"
 #include "AccessKeyButton.h"
 #include "ButtonCaption.h"
-#include "CheckedInt16.h"
 #include "ColourCodes.h"
 #include "ConsolePalette.h"
 #include "CubeIconEngine.h"
@@ -155,6 +155,7 @@ void frmAbout::BuildPanels(AboutParts& parts)
     aTxtBoxes[1]->SetCaption(CreditCaption());
 
     pnlEMail = parts.CreatePanel(this, QStringLiteral("pnlEMail"));
+    bounds_ = std::make_unique<AboutWindowBounds>(*this, *pnlEMail);
     pnlEMail->setObjectName(QStringLiteral("pnlEMail"));
     pnlEMail->setGeometry(ContactBox.Pixels());
     pnlEMail->SetForeColor(LightBlue);
@@ -212,7 +213,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::Initialize()
 {
-    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*this); });
+    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*bounds_); });
 }
 
 void frmAbout::aTimers_Timer(Int16 index)
@@ -220,7 +221,7 @@ void frmAbout::aTimers_Timer(Int16 index)
     Trapped(QStringLiteral("aTimers_Timer"), index, [this, index] {
         if (index != 0)
             return;
-        animation_.Step(*this);
+        animation_.Step(*bounds_);
         const LineAnimation::Members& m = animation_.State();
         update(picture_->DrawLine({m.LineX1, m.LineY1}, {m.LineX2, m.LineY2}, LineColourOf(m.LineColour)));
     });
@@ -271,16 +272,6 @@ void frmAbout::Trapped(const QString& procedure, std::optional<Int16> index, con
 const QImage& frmAbout::Picture() const
 {
     return picture_->Image();
-}
-
-Int16 frmAbout::ClientWidth() const
-{
-    return CheckedInt16::From(Twips::FromPixels(width()));
-}
-
-Int16 frmAbout::ContactTop() const
-{
-    return CheckedInt16::From(pnlEMail->Top());
 }
 
 void frmAbout::paintEvent(QPaintEvent* event)
