@@ -2,11 +2,13 @@
 
 #include "AboutOpener.h"
 #include "AccessKeyButton.h"
-#include "CubeDescription.h"
+#include "CubeSight.h"
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
+#include "MenuActionFirst.h"
 #include "MessageBoxes.h"
-#include "NoticeLabel.h"
+#include "PlayReport.h"
+#include "SpokenReport.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
 
@@ -15,6 +17,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,17 +130,9 @@ const std::array<CubeButtonSpec, 6> CubeButtons {{
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face up to the top, the bottom face into view")},
 }};
 
-// The words of the cube's spoken text, translated; English is the source.
-CubeWords SpokenCubeWords()
+QString YouDidIt()
 {
-    const auto word = [](const QString& text) { return text.toStdString(); };
-    return {{word(frmQuarvex::tr("blue")), word(frmQuarvex::tr("green")), word(frmQuarvex::tr("cyan")),
-             word(frmQuarvex::tr("red")), word(frmQuarvex::tr("magenta")), word(frmQuarvex::tr("yellow"))},
-            {word(frmQuarvex::tr("Top face, row %1: %2, %3, %4, %5.")),
-             word(frmQuarvex::tr("Left face, row %1: %2, %3, %4, %5.")),
-             word(frmQuarvex::tr("Right face, row %1: %2, %3, %4, %5."))},
-            word(frmQuarvex::tr("The cube is solved.")),
-            word(frmQuarvex::tr("The cube is not solved yet."))};
+    return frmQuarvex::tr("You did it!");
 }
 
 // The layer buttons in focus order, after Start Over, Next Hint and the six cube buttons.
@@ -176,6 +172,9 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     : QMainWindow(parent),
       boxes_(boxes),
       about_(about),
+      reportWording_(
+          cubeWording_, [this](Int16 move) { return ButtonFlip[move]->accessibleName(); },
+          [this](Int16 turn) { return ButtonCube[turn]->accessibleName(); }, YouDidIt()),
       puzzle_(*this, random)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -194,7 +193,6 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     client->setMinimumSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    spokenWords_ = SpokenCubeWords();
     BuildMenus();
     BuildControls(client);
     SetFocusOrder();
@@ -217,6 +215,8 @@ void frmQuarvex::BuildMenus()
         connect(item, &QAction::triggered, this, [this, count] { MenuFlips_Click(count); });
         rotationItems_[count - Puzzle::MinRotationCount] = item;
     }
+    // A new game's report must come before the focus a closing menu hands back.
+    new MenuActionFirst(*menuGame, {rotationItems_.begin(), rotationItems_.end()});
     menuGame->addSeparator();
     QAction* menuExit = menuGame->addAction(tr("E&xit"));
     menuExit->setObjectName(QStringLiteral("MenuExit"));
@@ -238,7 +238,8 @@ void frmQuarvex::BuildControls(QWidget* client)
     linSeparator = new SeparatorLines(client);
     linSeparator->setObjectName(QStringLiteral("linSeparator"));
 
-    lblYouWon = new NoticeLabel(tr("You did it!"), client);
+    // Screen readers hear the win first in the report of the move that made it.
+    lblYouWon = new QLabel(YouDidIt(), client);
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
     lblYouWon->setGeometry(24, 16, 273, 25);
     lblYouWon->setAlignment(Qt::AlignCenter);
@@ -248,6 +249,9 @@ void frmQuarvex::BuildControls(QWidget* client)
     lblYouWon->setForegroundRole(QPalette::ButtonText);
     lblYouWon->setAutoFillBackground(true);
     lblYouWon->hide();
+
+    spokenReport_ = new SpokenReport(client);
+    spokenReport_->setObjectName(QStringLiteral("SpokenReport"));
 
     picture_ = new CubePicture(client);
     picture_->setObjectName(QStringLiteral("CubePicture"));
@@ -321,6 +325,9 @@ void frmQuarvex::Form_Activate()
     if (ActivatedBefore == QStringLiteral("Y"))
         CheckRotationItem(puzzle_.RotationCount());
     ActivatedBefore = QStringLiteral("Y");
+    // The first game's report, after what a screen reader says of the window and its focus.
+    if (!pendingReport_.isEmpty())
+        spokenReport_->Say(std::exchange(pendingReport_, QString()));
 }
 
 void frmQuarvex::CheckRotationItem(Int16 count)
@@ -380,7 +387,8 @@ void frmQuarvex::RedrawCube(const CubeState& cube)
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
             picture_->SetTile(shape, tile, cube.Cube(face, tile));
     }
-    picture_->SetSpokenText(QString::fromStdString(CubeDescription::Describe(cube, spokenWords_)));
+    const CubeSight sight(cube);
+    picture_->SetSpokenText(cubeWording_.Full(sight), cubeWording_.Compact(sight));
 }
 
 void frmQuarvex::SetYouWonVisible(bool visible)
@@ -394,8 +402,15 @@ void frmQuarvex::SetSolveEnabled(bool enabled)
         // Qt would pass the focus on to the first cube button. Start Over sits next to Next Hint, is where the
         // window opens, and is what brings the hints back, so a player by ear stays where they were.
         ButtonStartOver->setFocus(Qt::OtherFocusReason);
-        // The focus change is spoken over the win's announcement; the win is what the player must hear.
-        lblYouWon->AnnounceAgain();
     }
     ButtonSolve->setEnabled(enabled);
+}
+
+void frmQuarvex::Report(const PlayReport& report, const CubeState& cube)
+{
+    const QString words = reportWording_.Words(report, cube);
+    if (isVisible())
+        spokenReport_->Say(words);
+    else
+        pendingReport_ = words;
 }

@@ -1,0 +1,68 @@
+#include "LayerTrace.h"
+
+#include "CubeState.h"
+
+namespace {
+
+constexpr Int16 TileCount = CubeState::TileCount;
+
+// Every tile names itself: face * 16 + tile, so the cube after a move tells where each tile came from.
+CubeState LabelledCube()
+{
+    CubeState cube;
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (Int16 tile = 0; tile < TileCount; ++tile) {
+            cube.SetCube(face, tile, static_cast<Int16>(face * TileCount + tile));
+        }
+    }
+    return cube;
+}
+
+bool CameFromAnotherFace(const CubeState& moved, Int16 face, Int16 tile)
+{
+    return moved.Cube(face, tile) / TileCount != face;
+}
+
+bool FaceTurnedInPlace(const CubeState& moved, Int16 face)
+{
+    bool changed = false;
+    for (Int16 tile = 0; tile < TileCount; ++tile) {
+        if (CameFromAnotherFace(moved, face, tile)) {
+            return false;
+        }
+        changed = changed || moved.Cube(face, tile) != face * TileCount + tile;
+    }
+    return changed;
+}
+
+} // namespace
+
+LayerTrace::LayerTrace(Int16 move)
+{
+    CubeState moved = LabelledCube();
+    moved.ApplyMove(move);
+
+    for (const CubeSight::Face face : CubeSight::Faces) {
+        const Int16 cubeFace = CubeSight::CubeFace(face);
+        for (Int16 tile = 0; tile < TileCount; ++tile) {
+            if (CameFromAnotherFace(moved, cubeFace, tile)) {
+                // A layer crosses a face along one strip: a second new tile in the same row makes it a row.
+                const int row = tile / CubeSight::Size;
+                const bool alongRow = tile % CubeSight::Size != CubeSight::Size - 1 &&
+                                      CameFromAnotherFace(moved, cubeFace, static_cast<Int16>(tile + 1));
+                crossings_.push_back(alongRow ? Crossing {face, CubeSight::Strip::Row, row}
+                                              : Crossing {face, CubeSight::Strip::Column, tile % CubeSight::Size});
+                break;
+            }
+        }
+    }
+
+    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        if (FaceTurnedInPlace(moved, face)) {
+            turnedFace_ = face;
+            CubeState clockwise = LabelledCube();
+            clockwise.TurnFaceBack(face);
+            turnsClockwise_ = clockwise.Cube(face, 0) == moved.Cube(face, 0);
+        }
+    }
+}
