@@ -22,6 +22,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "then undoes the scramble one move at a time.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# The folders of the package do not follow the umask of whoever packs it; cpack stamps every member with
+# SOURCE_DATE_EPOCH, which DebPackageTools.cmake sets before it packs (cmake/Reproducible.cmake).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageModes.cmake)
+set(CPACK_QUARVEX_SOURCE_DATE_EPOCH ${QUARVEX_SOURCE_DATE_EPOCH})
 
 # Kept apart from CPACK_GENERATOR, which include(CPack) overwrites with the source generators; the tests read it.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

@@ -1,13 +1,12 @@
 #include "CubeSight.h"
 
 #include "CubeState.h"
+#include "CubeView.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace {
-
-constexpr std::array<Int16, 3> CubeFaces {4, 0, 1};
 
 std::size_t Index(CubeSight::Face face)
 {
@@ -18,7 +17,7 @@ std::size_t Index(CubeSight::Face face)
 
 Int16 CubeSight::CubeFace(Face face)
 {
-    return CubeFaces[Index(face)];
+    return CubeView::VisibleFaceNumbers[Index(face)];
 }
 
 bool CubeSight::Band::Uniform() const

@@ -1,9 +1,12 @@
-// Build-time tool: writes the program's icon as PNG files, each drawn afresh at its own size so none is scaled.
-// Usage: quarvex_icongen SIZE FILE [SIZE FILE]...   (SIZE from 16 to 256 px; missing folders are created)
+// Build-time tool: writes the desktop's icons as PNG files, each drawn afresh at its own size so none is scaled,
+// and as SVG for the sizes between and beyond.
+// Usage: quarvex_icongen SIZE FILE [SIZE FILE]...   (SIZE from 16 to 256 px, or "scalable" for the SVG; missing
+// folders are created)
 
 #include "CubeIconArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
@@ -32,17 +35,23 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; i += 2) {
         const QString sizeText = QString::fromLocal8Bit(argv[i]);
         const QString file = QString::fromLocal8Bit(argv[i + 1]);
+        if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+            return Fail(QStringLiteral("cannot create the folder of '%1'").arg(file), 1);
+        if (sizeText == QLatin1String("scalable")) {
+            QFile svg(file);
+            if (!svg.open(QIODevice::WriteOnly) || svg.write(CubeIconArt::Svg()) < 0 || !svg.flush())
+                return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
+            continue;
+        }
         bool isNumber = false;
         const int size = sizeText.toInt(&isNumber);
         if (!isNumber || size < SmallestSize || size > LargestSize)
-            return Fail(QStringLiteral("size '%1' is not a whole number from %2 to %3")
+            return Fail(QStringLiteral("size '%1' is neither \"scalable\" nor a whole number from %2 to %3")
                             .arg(sizeText)
                             .arg(SmallestSize)
                             .arg(LargestSize),
                         2);
-        if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-            return Fail(QStringLiteral("cannot create the folder of '%1'").arg(file), 1);
-        if (!CubeIconArt::Render(size).save(file, "PNG"))
+        if (!CubeIconArt::Render(size, CubeIconArt::Ground::Transparent).save(file, "PNG"))
             return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
     }
     return 0;

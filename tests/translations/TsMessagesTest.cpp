@@ -1,9 +1,10 @@
 // Guards each translated message against the slips that break a text at run time: a lost or extra placeholder,
 // a lost access key, a changed product name, a dropped "..." of a command that opens a window, stray spaces or
-// line breaks.
+// line breaks; and two faces' colours spoken alike.
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -129,6 +130,8 @@ private slots:
     void messagesKeepTheirShape();
     void faultsAreFound_data();
     void faultsAreFound();
+    void colourWordsDiffer_data() { messagesKeepTheirShape_data(); }
+    void colourWordsDiffer();
 };
 
 void TsMessagesTest::messagesKeepTheirShape_data()
@@ -163,6 +166,26 @@ void TsMessagesTest::messagesKeepTheirShape()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A player by ear tells the six faces apart by these words alone.
+void TsMessagesTest::colourWordsDiffer()
+{
+    QFETCH(QString, path);
+    QString language;
+    const QStringList colours {QStringLiteral("blue"), QStringLiteral("green"),   QStringLiteral("cyan"),
+                               QStringLiteral("red"),  QStringLiteral("magenta"), QStringLiteral("yellow")};
+    QMap<QString, QString> colourOfWord;
+    for (const Message& message : ReadTs(path, language)) {
+        if (!colours.contains(message.source))
+            continue;
+        QCOMPARE(message.translations.size(), 1);
+        const QString word = message.translations.constFirst().trimmed().toCaseFolded();
+        QVERIFY2(!colourOfWord.contains(word), qPrintable(QStringLiteral("\"%1\" stands for both %2 and %3")
+                                                              .arg(word, colourOfWord.value(word), message.source)));
+        colourOfWord.insert(word, message.source);
+    }
+    QCOMPARE(colourOfWord.size(), colours.size());
 }
 
 void TsMessagesTest::faultsAreFound_data()

@@ -31,11 +31,8 @@ expect_about_title() {
   local pid=$!
   track_pid "$pid"
   window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  sleep 0.3
   # The menu opens on its first item, How to Play; the last one, a step up from there, is About.
-  xdotool key --clearmodifiers "alt+$help_key"
-  sleep 0.3
+  open_menu "$window" "$help_key"
   xdotool key --clearmodifiers Up Return
   wait_for_active_title "$title" || fail "$settings: About is titled '$(active_title)', not '$title'"
   xdotool key --clearmodifiers Escape

@@ -3,8 +3,10 @@
 #include "AboutParts.h"
 #include "AccessKeyButton.h"
 #include "CheckedInt16.h"
+#include "ColourCodes.h"
 #include "ConsolePalette.h"
 #include "CubeIconEngine.h"
+#include "DevicePixelPainter.h"
 #include "ErrorCatalogue.h"
 #include "LinePicture.h"
 #include "NumberedError.h"
@@ -20,14 +22,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QTransform>
 
 QPointer<frmAbout> ProgramWideFrmAbout;
 
 namespace {
 
-const QColor LightBlue(0, 0, 255);
-const QColor LightRed(255, 0, 0);
+const QColor LightBlue = ConsolePalette::Colour(ColourCode::LightBlue);
+const QColor LightRed = ConsolePalette::Colour(ColourCode::LightRed);
 
 // The controls' places in twips: left, top, width, height.
 struct TwipsBox {
@@ -194,10 +195,10 @@ void frmAbout::Form_Load()
         setWindowTitle(tr("About %1").arg(ProductInfo::Name()));
 
         aTxtBoxes[0]->SetCaption(ProductInfo::Name());
-        SetPanelFont(aTxtBoxes[0], true, false, QStringLiteral("Times New Roman"), 24);
-        SetPanelFont(aTxtBoxes[1], true, false, QStringLiteral("Times New Roman"), 14);
+        SetPanelFont(aTxtBoxes[0], true, false, WindowStyle::SerifFamily(), 24);
+        SetPanelFont(aTxtBoxes[1], true, false, WindowStyle::SerifFamily(), 14);
         aTxtBoxes[2]->SetCaption(tr("Version %1").arg(ProductInfo::Version()));
-        SetPanelFont(aTxtBoxes[2], false, true, QStringLiteral("Times New Roman"), 12);
+        SetPanelFont(aTxtBoxes[2], false, true, WindowStyle::SerifFamily(), 12);
         pnlEMail->SetCaption(tr("e-mail: %1").arg(ProductInfo::EMail()) + QStringLiteral("\r\n") +
                              tr("home page: %1").arg(ProductInfo::HomePage()));
 
@@ -284,10 +285,9 @@ void frmAbout::paintEvent(QPaintEvent* event)
     // many rectangles Qt would blend the picture span by span on its thread pool, which costs more than it saves.
     // The picture has the screen's pixels: in them each part is copied one to one.
     QPainter painter(this);
-    const double ratio = picture_->Ratio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const DevicePixelPainter devicePixels(painter, picture_->Ratio());
     for (const QRect& part : event->region()) {
-        const QRect pixels = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+        const QRect pixels = devicePixels.Covering(part);
         painter.setClipRect(pixels);
         painter.drawImage(pixels.topLeft(), picture_->Image(), pixels);
     }

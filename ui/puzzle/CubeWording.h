@@ -3,7 +3,6 @@
 #include "CubeSight.h"
 #include "Int16.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +12,8 @@
 // four rows of the top, the left and the right face, then whether it is solved), and the compact one that joins
 // equal rows or columns and says first what most of a face shows ("Top green but row 4 red."). Every pattern is a whole sentence or clause with
 // numbered places, so a language orders its words as it needs; the engine only says which colours stand where.
+// Its texts are the puzzle window's (PuzzleWindowText).
 class CubeWording {
-    Q_DECLARE_TR_FUNCTIONS(CubeWording)
-
 public:
     // Translates the words once, in the language installed now.
     CubeWording();

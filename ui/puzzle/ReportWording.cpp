@@ -4,6 +4,7 @@
 #include "CubeState.h"
 #include "LayerTrace.h"
 #include "PlayReport.h"
+#include "PuzzleWindowText.h"
 
 #include <QStringList>
 
@@ -56,21 +57,21 @@ QString ReportWording::Words(const PlayReport& report, const CubeState& cube) co
         break;
     case PlayReport::Action::Hint:
         // %1 which hint, %2 how many the game has, %3 the move it made, as its button is named.
-        sentences << tr("Hint %1 of %2, %3.").arg(report.hint).arg(report.hints).arg(layerButton_(report.move))
+        sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.").arg(report.hint).arg(report.hints).arg(layerButton_(report.move))
                   << LayerMove(report.move, cube);
         break;
     case PlayReport::Action::CubeTurn:
         sentences << Sentence(cubeButton_(report.move)) << cube_.Compact(CubeSight(cube));
         break;
     case PlayReport::Action::StartOver:
-        sentences << tr("Back to the start, hints on.") << cube_.Compact(CubeSight(cube));
+        sentences << PuzzleWindowText::tr("Back to the start, hints on.") << cube_.Compact(CubeSight(cube));
         break;
     case PlayReport::Action::NewGame:
-        sentences << tr("New game, %n random rotations.", nullptr, report.rotationCount)
+        sentences << PuzzleWindowText::tr("New game, %n random rotations.", nullptr, report.rotationCount)
                   << cube_.Compact(CubeSight(cube));
         break;
     }
     if (report.hintsTurnedOff)
-        sentences << tr("Hints off until Start Over.");
+        sentences << PuzzleWindowText::tr("Hints off until Start Over.");
     return sentences.join(QLatin1Char(' '));
 }

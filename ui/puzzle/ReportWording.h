@@ -3,7 +3,6 @@
 #include "CubeWording.h"
 #include "Int16.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -15,9 +14,8 @@ struct PlayReport;
 // of the visible faces it changed, the cube after a whole-cube turn, Start Over or a new game, which move a hint
 // made and how many remain, and when a move of the player's own turned the hints off. A move that solves the cube
 // says the win first.
+// Its texts are the puzzle window's (PuzzleWindowText).
 class ReportWording {
-    Q_DECLARE_TR_FUNCTIONS(ReportWording)
-
 public:
     // What the buttons are called, as a screen reader names them: the layer move or whole-cube turn they make.
     using ButtonName = std::function<QString(Int16)>;

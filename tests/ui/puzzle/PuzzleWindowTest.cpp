@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -149,6 +151,7 @@ private slots:
     void rotationCommandStartsANewGame_data();
     void rotationCommandStartsANewGame();
     void activationRederivesTheMarks();
+    void onlyTheCountInForceHasAMark();
     void closingTheAboutWindowRederivesTheMarks();
     void howToPlayShowsTheNineLines();
     void howToPlayBoxIsARealOkOnlyBox();
@@ -559,6 +562,37 @@ void PuzzleWindowTest::menusAreAsTabled()
     QCOMPARE(CheckedCounts(harness), QList<int>({2}));
 }
 
+void PuzzleWindowTest::onlyTheCountInForceHasAMark()
+{
+    // As Fusion draws the File menu: a mark left of the chosen count's caption, nothing left of the others.
+    WindowHarness harness({FirstGame, FirstGame});
+    QVERIFY(harness.ShowAndWait());
+    harness.Action(QStringLiteral("Menu5Flips"))->trigger();
+    auto* file = harness.Window().menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
+    file->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto restore = qScopeGuard([file] {
+        file->hide();
+        delete file->style();
+        file->setStyle(nullptr);
+    });
+    file->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    const QImage shown = file->grab().toImage();
+    for (int count = 2; count <= 10; ++count) {
+        QAction* item = harness.Action(QStringLiteral("Menu%1Flips").arg(count));
+        const QRect row = file->actionGeometry(item);
+        // The column where a mark stands, short of the caption.
+        const QRect column(row.left() + 3, row.top() + 1, 18, row.height() - 2);
+        const QRgb plain = shown.pixel(column.topLeft());
+        int ink = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y) {
+            for (int x = column.left(); x <= column.right(); ++x)
+                ink += shown.pixel(x, y) != plain ? 1 : 0;
+        }
+        QVERIFY2((ink > 0) == (count == 5), qPrintable(QStringLiteral("%1: %2 pixels marked").arg(count).arg(ink)));
+    }
+}
+
 void PuzzleWindowTest::rotationCommandStartsANewGame_data()
 {
     QTest::addColumn<QList<int>>("commands");
@@ -598,16 +632,21 @@ void PuzzleWindowTest::activationRederivesTheMarks()
     QAction* menu2 = harness.Action(QStringLiteral("Menu2Flips"));
     QAction* menu7 = harness.Action(QStringLiteral("Menu7Flips"));
 
-    // The first activation leaves the marks as they are; every later one derives them from the count.
-    menu7->setChecked(true);
+    // The first activation leaves the marks as they are; every later one derives them from the count. A stray
+    // mark set behind the handlers' back shows it.
+    const auto markBehindTheirBack = [](QAction* item) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    };
+    markBehindTheirBack(menu7);
     window.Form_Activate();
     QCOMPARE(CheckedCounts(harness), QList<int>({2, 7}));
     window.Form_Activate();
     QCOMPARE(CheckedCounts(harness), QList<int>({2}));
 
     harness.Action(QStringLiteral("Menu6Flips"))->trigger();
-    menu2->setChecked(true);
-    menu7->setChecked(true);
+    markBehindTheirBack(menu2);
+    markBehindTheirBack(menu7);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
     QCOMPARE(CheckedCounts(harness), QList<int>({6}));
