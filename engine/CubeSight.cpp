@@ -63,9 +63,9 @@ CubeSight::Reading CubeSight::ReadAlong(Face face, Strip strip) const
     int most = 1;
     for (const Colours& candidate : strips) {
         const auto count = static_cast<int>(std::count(strips.begin(), strips.end(), candidate));
-        const bool better = count > most || (count == most && reading.hasBackground &&
-                                             Band {strip, 0, 0, candidate}.Uniform() &&
-                                             !Band {strip, 0, 0, reading.background}.Uniform());
+        const bool better =
+            count > most || (count == most && reading.hasBackground && Band {strip, 0, 0, candidate}.Uniform() &&
+                             !Band {strip, 0, 0, reading.background}.Uniform());
         if (better) {
             most = count;
             reading.hasBackground = true;

@@ -1,7 +1,7 @@
 // Guards the cube as a player sees it: each visible tile in its row and column as the buttons count them, the
 // solved test, and the bands a face is said in (joined runs, rows or columns, whichever is quicker).
-#include "CubeFixtures.h"
 #include "CubeSight.h"
+#include "CubeFixtures.h"
 #include "CubeState.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +40,7 @@ TEST_P(SightOfATile, LandsInItsRowAndColumn)
     cube.SetCube(marked.face, marked.tile, Red);
     const CubeSight sight(cube);
     EXPECT_EQ(sight.StripColours(marked.seen, Strip::Row, marked.row)[static_cast<std::size_t>(marked.column)], Red);
-    EXPECT_EQ(sight.StripColours(marked.seen, Strip::Column, marked.column)[static_cast<std::size_t>(marked.row)],
-              Red);
+    EXPECT_EQ(sight.StripColours(marked.seen, Strip::Column, marked.column)[static_cast<std::size_t>(marked.row)], Red);
     EXPECT_FALSE(sight.Solved());
 }
 
@@ -102,26 +101,36 @@ INSTANTIATE_TEST_SUITE_P(
     Faces, ReadingOfAFace,
     testing::Values(
         // Row 1 to the right: the left face's row 1 takes the back-left face's red.
-        ReadingCase {"OneRowDiffers", {0}, Face::Left,
+        ReadingCase {"OneRowDiffers",
+                     {0},
+                     Face::Left,
                      Background(Strip::Row, {Blue, Blue, Blue, Blue}, {{Strip::Row, 0, 0, {Red, Red, Red, Red}}})},
         // Left column 1 up: the top face's column 1 turns blue, which reads quicker by columns.
-        ReadingCase {"OneColumnDiffers", {4}, Face::Top,
+        ReadingCase {"OneColumnDiffers",
+                     {4},
+                     Face::Top,
                      Background(Strip::Column, {Yellow, Yellow, Yellow, Yellow},
                                 {{Strip::Column, 0, 0, {Blue, Blue, Blue, Blue}}})},
         // Rows 1 and 2 to the right: as many rows red as blue, so the first is the background, and the two
         // adjacent rows that differ from it join into one band.
-        ReadingCase {"AdjacentStripsJoin", {0, 1}, Face::Left,
+        ReadingCase {"AdjacentStripsJoin",
+                     {0, 1},
+                     Face::Left,
                      Background(Strip::Row, {Red, Red, Red, Red}, {{Strip::Row, 2, 3, {Blue, Blue, Blue, Blue}}})},
         // Row 1 right, then left column 2 up: the top face's column 2 is the left face's old column 2, red on
         // top, blue below; every other column is yellow.
-        ReadingCase {"AMixedStripStaysWhole", {0, 5}, Face::Top,
+        ReadingCase {"AMixedStripStaysWhole",
+                     {0, 5},
+                     Face::Top,
                      Background(Strip::Column, {Yellow, Yellow, Yellow, Yellow},
                                 {{Strip::Column, 1, 1, {Red, Blue, Blue, Blue}}})},
         // Row 1 right, then left column 2 up: on the left face every column but column 2 reads red, blue, blue,
         // blue, a mixed background.
-        ReadingCase {"AMixedBackground", {0, 5}, Face::Left,
-                     Background(Strip::Column, {Red, Blue, Blue, Blue},
-                                {{Strip::Column, 1, 1, {Green, Green, Green, Green}}})}),
+        ReadingCase {
+            "AMixedBackground",
+            {0, 5},
+            Face::Left,
+            Background(Strip::Column, {Red, Blue, Blue, Blue}, {{Strip::Column, 1, 1, {Green, Green, Green, Green}}})}),
     [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,9 +1,9 @@
 // Guards what a layer move is said to change: the strips of the visible faces its layer crosses, the face an
 // outer layer turns with it and which way, for every move, checked against the tiles the move really moves.
+#include "LayerTrace.h"
 #include "CubeFixtures.h"
 #include "CubeSight.h"
 #include "CubeState.h"
-#include "LayerTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -77,10 +77,10 @@ TEST(LayerTrace, EveryMoveNamesWhatItChanges)
                 const int row = tile / CubeSight::Size;
                 const int column = tile % CubeSight::Size;
                 const auto& crossings = trace.Crossings();
-                const bool named =
-                    std::find(crossings.begin(), crossings.end(), Crossing {face, Strip::Row, row}) != crossings.end() ||
-                    std::find(crossings.begin(), crossings.end(), Crossing {face, Strip::Column, column}) !=
-                        crossings.end();
+                const bool named = std::find(crossings.begin(), crossings.end(), Crossing {face, Strip::Row, row}) !=
+                                       crossings.end() ||
+                                   std::find(crossings.begin(), crossings.end(),
+                                             Crossing {face, Strip::Column, column}) != crossings.end();
                 EXPECT_EQ(after.Cube(cubeFace, tile) != before.Cube(cubeFace, tile), named)
                     << "face " << cubeFace << " tile " << tile;
             }

@@ -15,9 +15,8 @@
 CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
 {
     // First, so no accessibility event below makes Qt settle on a plain widget's interface for the picture.
-    QAccessible::installFactory(
-        AccessibleText::Factory<CubePicture, QAccessible::StaticText, &CubePicture::SpokenText,
-                                &CubePicture::SpokenName>);
+    QAccessible::installFactory(AccessibleText::Factory<CubePicture, QAccessible::StaticText, &CubePicture::SpokenText,
+                                                        &CubePicture::SpokenName>);
     for (auto& face : codes_)
         face.fill(ColourCode::White);
     setGeometry(HexagonBounds());

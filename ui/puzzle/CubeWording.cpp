@@ -19,13 +19,17 @@ std::size_t Index(CubeSight::Face face)
 } // namespace
 
 CubeWording::CubeWording()
-    : colours_ {PuzzleWindowText::tr("blue"), PuzzleWindowText::tr("green"), PuzzleWindowText::tr("cyan"), PuzzleWindowText::tr("red"), PuzzleWindowText::tr("magenta"), PuzzleWindowText::tr("yellow")},
+    : colours_ {PuzzleWindowText::tr("blue"), PuzzleWindowText::tr("green"),   PuzzleWindowText::tr("cyan"),
+                PuzzleWindowText::tr("red"),  PuzzleWindowText::tr("magenta"), PuzzleWindowText::tr("yellow")},
       // %1 the row (1 to 4), %2 to %5 its colours from left to right.
-      rowLines_ {PuzzleWindowText::tr("Top face row %1, %2, %3, %4, %5."), PuzzleWindowText::tr("Left face row %1, %2, %3, %4, %5."),
+      rowLines_ {PuzzleWindowText::tr("Top face row %1, %2, %3, %4, %5."),
+                 PuzzleWindowText::tr("Left face row %1, %2, %3, %4, %5."),
                  PuzzleWindowText::tr("Right face row %1, %2, %3, %4, %5.")},
       // %1 what the face shows, one or more clauses such as "rows 1 to 3 green, row 4 red".
-      faceSentences_ {PuzzleWindowText::tr("Top %1."), PuzzleWindowText::tr("Left %1."), PuzzleWindowText::tr("Right %1.")},
-      turnedSentences_ {PuzzleWindowText::tr("Top turned, %1."), PuzzleWindowText::tr("Left turned, %1."), PuzzleWindowText::tr("Right turned, %1.")},
+      faceSentences_ {PuzzleWindowText::tr("Top %1."), PuzzleWindowText::tr("Left %1."),
+                      PuzzleWindowText::tr("Right %1.")},
+      turnedSentences_ {PuzzleWindowText::tr("Top turned, %1."), PuzzleWindowText::tr("Left turned, %1."),
+                        PuzzleWindowText::tr("Right turned, %1.")},
       solved_(PuzzleWindowText::tr("The cube is solved.")),
       notSolved_(PuzzleWindowText::tr("The cube is not solved yet."))
 {
@@ -43,9 +47,8 @@ QString CubeWording::Colour(Int16 code) const
 
 QString CubeWording::RowLine(CubeSight::Face face, int row, const CubeSight::Colours& colours) const
 {
-    return rowLines_[Index(face)]
-        .arg(row + 1)
-        .arg(Colour(colours[0]), Colour(colours[1]), Colour(colours[2]), Colour(colours[3]));
+    return rowLines_[Index(face)].arg(row + 1).arg(Colour(colours[0]), Colour(colours[1]), Colour(colours[2]),
+                                                   Colour(colours[3]));
 }
 
 QString CubeWording::Full(const CubeSight& sight) const
@@ -71,7 +74,8 @@ QString CubeWording::BandClause(const CubeSight::Band& band) const
     if (band.Uniform()) {
         const QString colour = Colour(band.colours[0]);
         if (single)
-            return rows ? PuzzleWindowText::tr("row %1 %2").arg(first).arg(colour) : PuzzleWindowText::tr("column %1 %2").arg(first).arg(colour);
+            return rows ? PuzzleWindowText::tr("row %1 %2").arg(first).arg(colour)
+                        : PuzzleWindowText::tr("column %1 %2").arg(first).arg(colour);
         return rows ? PuzzleWindowText::tr("rows %1 to %2 %3").arg(first).arg(last).arg(colour)
                     : PuzzleWindowText::tr("columns %1 to %2 %3").arg(first).arg(last).arg(colour);
     }
@@ -81,8 +85,11 @@ QString CubeWording::BandClause(const CubeSight::Band& band) const
     const QString c = Colour(band.colours[2]);
     const QString d = Colour(band.colours[3]);
     if (single)
-        return (rows ? PuzzleWindowText::tr("row %1 %2, %3, %4, %5") : PuzzleWindowText::tr("column %1 %2, %3, %4, %5")).arg(first).arg(a, b, c, d);
-    return (rows ? PuzzleWindowText::tr("rows %1 to %2 %3, %4, %5, %6") : PuzzleWindowText::tr("columns %1 to %2 %3, %4, %5, %6"))
+        return (rows ? PuzzleWindowText::tr("row %1 %2, %3, %4, %5") : PuzzleWindowText::tr("column %1 %2, %3, %4, %5"))
+            .arg(first)
+            .arg(a, b, c, d);
+    return (rows ? PuzzleWindowText::tr("rows %1 to %2 %3, %4, %5, %6")
+                 : PuzzleWindowText::tr("columns %1 to %2 %3, %4, %5, %6"))
         .arg(first)
         .arg(last)
         .arg(a, b, c, d);
@@ -99,9 +106,10 @@ QString CubeWording::ReadingClause(const CubeSight::Reading& reading) const
     const CubeSight::Colours& b = reading.background;
     if (CubeSight::Band {reading.strip, 0, 0, b}.Uniform()) {
         const QString colour = Colour(b[0]);
-        return others.isEmpty() ? PuzzleWindowText::tr("all %1", "a face of one colour").arg(colour)
-                                : PuzzleWindowText::tr("%1 but %2", "a face of one colour but the rows or columns after 'but'")
-                                      .arg(colour, others);
+        return others.isEmpty()
+                   ? PuzzleWindowText::tr("all %1", "a face of one colour").arg(colour)
+                   : PuzzleWindowText::tr("%1 but %2", "a face of one colour but the rows or columns after 'but'")
+                         .arg(colour, others);
     }
     const bool rows = reading.strip == CubeSight::Strip::Row;
     const QString w = Colour(b[0]);
@@ -109,8 +117,11 @@ QString CubeWording::ReadingClause(const CubeSight::Reading& reading) const
     const QString y = Colour(b[2]);
     const QString z = Colour(b[3]);
     if (others.isEmpty())
-        return (rows ? PuzzleWindowText::tr("every row %1, %2, %3, %4") : PuzzleWindowText::tr("every column %1, %2, %3, %4")).arg(w, x, y, z);
-    return (rows ? PuzzleWindowText::tr("every row %1, %2, %3, %4 but %5") : PuzzleWindowText::tr("every column %1, %2, %3, %4 but %5"))
+        return (rows ? PuzzleWindowText::tr("every row %1, %2, %3, %4")
+                     : PuzzleWindowText::tr("every column %1, %2, %3, %4"))
+            .arg(w, x, y, z);
+    return (rows ? PuzzleWindowText::tr("every row %1, %2, %3, %4 but %5")
+                 : PuzzleWindowText::tr("every column %1, %2, %3, %4 but %5"))
         .arg(w, x, y, z, others);
 }
 

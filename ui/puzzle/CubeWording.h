@@ -10,9 +10,9 @@
 
 // The cube in words, in the player's language: the full reading a screen reader steps through line by line (the
 // four rows of the top, the left and the right face, then whether it is solved), and the compact one that joins
-// equal rows or columns and says first what most of a face shows ("Top green but row 4 red."). Every pattern is a whole sentence or clause with
-// numbered places, so a language orders its words as it needs; the engine only says which colours stand where.
-// Its texts are the puzzle window's (PuzzleWindowText).
+// equal rows or columns and says first what most of a face shows ("Top green but row 4 red."). Every pattern is a whole
+// sentence or clause with numbered places, so a language orders its words as it needs; the engine only says which
+// colours stand where. Its texts are the puzzle window's (PuzzleWindowText).
 class CubeWording {
 public:
     // Translates the words once, in the language installed now.

@@ -5,17 +5,25 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-MenuActionFirst::MenuActionFirst(QMenu& menu, std::vector<QAction*> items)
+MenuActionFirst::MenuActionFirst(QMenu& menu, std::vector<QAction*> items, Choice choice)
     : QObject(&menu),
       menu_(menu),
-      items_(std::move(items))
+      items_(std::move(items)),
+      choice_(std::move(choice))
 {
     menu.installEventFilter(this);
+    for (QAction* item : items_) {
+        connect(item, &QAction::triggered, this, [this, item] {
+            const bool alreadyRun = std::exchange(ranEarly_, nullptr) == item;
+            choice_(item, alreadyRun);
+        });
+    }
 }
 
 QAction* MenuActionFirst::Chosen(QEvent* event) const
@@ -55,7 +63,10 @@ bool MenuActionFirst::eventFilter(QObject* watched, QEvent* event)
     QAction* action = Chosen(event);
     if (action == nullptr)
         return false;
-    action->trigger();
-    menu_.hide();
-    return true;
+    choice_(action, false);
+    // Qt goes on to close the menu and trigger the item, as for any other; should it not trigger it after all,
+    // the next trigger is a choice of its own.
+    ranEarly_ = action;
+    QTimer::singleShot(0, this, [this] { ranEarly_ = nullptr; });
+    return false;
 }

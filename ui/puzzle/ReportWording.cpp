@@ -57,7 +57,10 @@ QString ReportWording::Words(const PlayReport& report, const CubeState& cube) co
         break;
     case PlayReport::Action::Hint:
         // %1 which hint, %2 how many the game has, %3 the move it made, as its button is named.
-        sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.").arg(report.hint).arg(report.hints).arg(layerButton_(report.move))
+        sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.")
+                         .arg(report.hint)
+                         .arg(report.hints)
+                         .arg(layerButton_(report.move))
                   << LayerMove(report.move, cube);
         break;
     case PlayReport::Action::CubeTurn:

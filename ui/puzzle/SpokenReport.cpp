@@ -7,8 +7,7 @@
 SpokenReport::SpokenReport(QWidget* parent) : QWidget(parent)
 {
     // First, so no accessibility event makes Qt settle on a plain widget's interface.
-    QAccessible::installFactory(
-        AccessibleText::Factory<SpokenReport, QAccessible::Notification, &SpokenReport::Words>);
+    QAccessible::installFactory(AccessibleText::Factory<SpokenReport, QAccessible::Notification, &SpokenReport::Words>);
     // No size and nothing painted: the window looks exactly as it does without it.
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -16,7 +16,8 @@ struct CubeTurnText {
 
 const std::array<CubeTurnText, 6> CubeTurnTexts {{
     {QT_TRANSLATE_NOOP("frmQuarvex", "Cube left to right"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turns the whole cube, the left face to the right and the back left face into view"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the left face to the right and the back left face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face to the right, the back-left face into view")},
     {QT_TRANSLATE_NOOP("frmQuarvex", "Cube left to top"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turns the whole cube, the left face up to the top and the bottom face into view"),
@@ -36,7 +37,8 @@ const std::array<CubeTurnText, 6> CubeTurnTexts {{
      QT_TRANSLATE_NOOP("frmQuarvex",
                        "Turn the whole cube: the top face down to the right, the back-left face into view")},
     {QT_TRANSLATE_NOOP("frmQuarvex", "Cube right to top"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turns the whole cube, the right face up to the top and the bottom face into view"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the right face up to the top and the bottom face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face up to the top, the bottom face into view")},
 }};
 
@@ -79,22 +81,24 @@ QString LayerDescription(Int16 move)
                                               "face.")
                              .arg(n);
     case CubeState::Axis::LeftColumns:
-        return forward ? PuzzleWindowText::tr("Moves column %1 of the left face up onto the top face, its upper end to "
-                                              "the back, and the bottom face's column up onto the left face.")
-                             .arg(n)
-                       : PuzzleWindowText::tr("Moves column %1 of the top face down onto the left face, its back end to "
-                                              "the top, and the left face's column down onto the bottom face.")
-                             .arg(n);
+        return forward
+                   ? PuzzleWindowText::tr("Moves column %1 of the left face up onto the top face, its upper end to "
+                                          "the back, and the bottom face's column up onto the left face.")
+                         .arg(n)
+                   : PuzzleWindowText::tr("Moves column %1 of the top face down onto the left face, its back end to "
+                                          "the top, and the left face's column down onto the bottom face.")
+                         .arg(n);
     case CubeState::Axis::RightColumns: break;
     }
-    return forward ? PuzzleWindowText::tr("Moves column %1 of the right face up onto the top face as row %2, its upper "
-                                          "end to the left, and the bottom face's row up onto the right face.")
-                         .arg(n)
-                         .arg(topRow)
-                   : PuzzleWindowText::tr("Moves row %2 of the top face down onto the right face as column %1, its left "
-                                          "end to the top, and the right face's column down onto the bottom face.")
-                         .arg(n)
-                         .arg(topRow);
+    return forward
+               ? PuzzleWindowText::tr("Moves column %1 of the right face up onto the top face as row %2, its upper "
+                                      "end to the left, and the bottom face's row up onto the right face.")
+                     .arg(n)
+                     .arg(topRow)
+               : PuzzleWindowText::tr("Moves row %2 of the top face down onto the right face as column %1, its left "
+                                      "end to the top, and the right face's column down onto the bottom face.")
+                     .arg(n)
+                     .arg(topRow);
 }
 
 } // namespace

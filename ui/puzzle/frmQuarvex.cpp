@@ -2,9 +2,9 @@
 
 #include "AboutOpener.h"
 #include "AccessKeyButton.h"
-#include "CubeSight.h"
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
+#include "CubeSight.h"
 #include "HowToPlay.h"
 #include "MenuActionFirst.h"
 #include "MessageBoxes.h"
@@ -98,12 +98,20 @@ void frmQuarvex::BuildMenus()
         const QString caption = count < 10 ? tr("&%n Random Rotations", nullptr, count) : tr("1&0 Random Rotations");
         QAction* item = menuGame->addAction(caption);
         item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
-        connect(item, &QAction::triggered, this, [this, count] { MenuFlips_Click(count); });
         rotationItems_[count - Puzzle::MinRotationCount] = item;
     }
     CheckRotationItem(Puzzle::MinRotationCount);
-    // A new game's report must come before the focus a closing menu hands back.
-    new MenuActionFirst(*menuGame, {rotationItems_.begin(), rotationItems_.end()});
+    // A new game's report must come before the focus a closing menu hands back; once run, the trigger that
+    // follows only sets the marks again, which Qt has just toggled.
+    new MenuActionFirst(
+        *menuGame, {rotationItems_.begin(), rotationItems_.end()}, [this](QAction* item, bool alreadyRun) {
+            const auto count = static_cast<Int16>(std::find(rotationItems_.begin(), rotationItems_.end(), item) -
+                                                  rotationItems_.begin() + Puzzle::MinRotationCount);
+            if (alreadyRun)
+                CheckRotationItem(count);
+            else
+                MenuFlips_Click(count);
+        });
     menuGame->addSeparator();
     QAction* menuExit = menuGame->addAction(tr("E&xit"));
     menuExit->setObjectName(QStringLiteral("MenuExit"));

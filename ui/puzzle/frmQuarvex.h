@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CubeWording.h"
 #include "CubeView.h"
+#include "CubeWording.h"
 #include "Int16.h"
 #include "Puzzle.h"
 #include "ReportWording.h"

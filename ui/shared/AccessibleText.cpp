@@ -89,7 +89,8 @@ int AccessibleText::characterCount() const
 
 AccessibleText::Place AccessibleText::PlaceOf(const QString& whole, int offset) const
 {
-    const auto lineStart = static_cast<int>(whole.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    // A negative start would search from the end.
+    const auto lineStart = offset == 0 ? 0 : static_cast<int>(whole.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
     auto lineEnd = static_cast<int>(whole.indexOf(QLatin1Char('\n'), offset));
     if (lineEnd < 0)
         lineEnd = static_cast<int>(whole.size());

@@ -32,7 +32,8 @@ public:
         TextSource name;
         if constexpr (Name != nullptr)
             name = [widget] { return QString((widget->*Name)()); };
-        return new AccessibleText(widget, Role, [widget] { return QString((widget->*Text)()); }, name);
+        return new AccessibleText(
+            widget, Role, [widget] { return QString((widget->*Text)()); }, name);
     }
 
     // Tells assistive technology that the widget's text went from `before` to what it is now.
