@@ -59,7 +59,7 @@ QString HelpText()
         {QStringLiteral("-v, --version"), CommandLine::tr("Show the version and exit.")},
     }};
     QString text = CommandLine::tr("Usage: %1 [options]").arg(Command) + QLatin1Char('\n');
-    text += CommandLine::tr("Turn the layers of a 4×4×4 colour cube until every face shows a single colour.\n"
+    text += CommandLine::tr("Turn the layers of a 4×4×4 color cube until every face shows a single color.\n"
                             "Qt's own options, such as -platform, -display and -style, are accepted as well (see "
                             "quarvex(6)).\n"
                             "Without a display, run it in a virtual X server: xvfb-run -a quarvex");

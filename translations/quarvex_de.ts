@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
-Qt-eigene Optionen wie -platform, -display und -style werden ebenfalls akzeptiert (siehe quarvex(6)).
-Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -54,6 +46,14 @@ Mehr dazu mit „%1 --help“.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>Wert nach „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
+Qt-eigene Optionen wie -platform, -display und -style werden ebenfalls akzeptiert (siehe quarvex(6)).
+Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -125,7 +125,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>%1 - Error</source>
-        <translation>%1 - Fehler</translation>
+        <translation>%1 – Fehler</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>home page: %1</source>
-        <translation>Webseite: %1</translation>
+        <translation>Website: %1</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Left column %1 up</source>
-        <translation>Linke Spalte %1 hoch</translation>
+        <translation>Linke Spalte %1 nach oben</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
@@ -246,15 +246,15 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Left column %1 down</source>
-        <translation>Linke Spalte %1 runter</translation>
+        <translation>Linke Spalte %1 nach unten</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
-        <translation>Spalte %1 der Oberseite, den Streifen über Spalte %1 der linken Seite, auf diese hinunterdrehen</translation>
+        <translation>Spalte %1 der Oberseite, den Streifen über Spalte %1 der linken Seite, auf die linke Seite hinunterdrehen</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
-        <translation>Rechte Spalte %1 hoch</translation>
+        <translation>Rechte Spalte %1 nach oben</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
@@ -262,35 +262,35 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Right column %1 down</source>
-        <translation>Rechte Spalte %1 runter</translation>
+        <translation>Rechte Spalte %1 nach unten</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
-        <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf diese hinunterdrehen</translation>
+        <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf die rechte Seite hinunterdrehen</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
-        <translation>Ganzen Würfel drehen: die linke Seite nach rechts, die hintere linke Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die linke Seite nach rechts, die hintere linke Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
-        <translation>Ganzen Würfel drehen: die linke Seite nach oben, die Unterseite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die linke Seite nach oben, die Unterseite wird sichtbar</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
-        <translation>Ganzen Würfel drehen: die rechte Seite nach links, die hintere rechte Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die rechte Seite nach links, die hintere rechte Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
-        <translation>Ganzen Würfel drehen: die Oberseite hinunter nach links, die hintere rechte Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die Oberseite hinunter nach links, die hintere rechte Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
-        <translation>Ganzen Würfel drehen: die Oberseite hinunter nach rechts, die hintere linke Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die Oberseite hinunter nach rechts, die hintere linke Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
-        <translation>Ganzen Würfel drehen: die rechte Seite nach oben, die Unterseite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die rechte Seite nach oben, die Unterseite wird sichtbar</translation>
     </message>
     <message>
         <source>blue</source>
@@ -443,7 +443,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Cube left to right</source>
-        <translation>Würfel links nach rechts</translation>
+        <translation>Würfel von links nach rechts</translation>
     </message>
     <message>
         <source>Turns the whole cube, the left face to the right and the back left face into view</source>
@@ -451,7 +451,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Cube left to top</source>
-        <translation>Würfel links nach oben</translation>
+        <translation>Würfel von links nach oben</translation>
     </message>
     <message>
         <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
@@ -459,7 +459,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Cube right to left</source>
-        <translation>Würfel rechts nach links</translation>
+        <translation>Würfel von rechts nach links</translation>
     </message>
     <message>
         <source>Turns the whole cube, the right face to the left and the back right face into view</source>
@@ -467,7 +467,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Cube top to left</source>
-        <translation>Würfel oben nach links</translation>
+        <translation>Würfel von oben nach links</translation>
     </message>
     <message>
         <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
@@ -475,7 +475,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Cube top to right</source>
-        <translation>Würfel oben nach rechts</translation>
+        <translation>Würfel von oben nach rechts</translation>
     </message>
     <message>
         <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
@@ -483,7 +483,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>Cube right to top</source>
-        <translation>Würfel rechts nach oben</translation>
+        <translation>Würfel von rechts nach oben</translation>
     </message>
     <message>
         <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>

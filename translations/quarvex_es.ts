@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
-También se aceptan las opciones propias de Qt, como -platform, -display y -style (véase quarvex(6)).
-Sin pantalla, ejecútalo en un servidor X virtual: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
@@ -54,6 +46,14 @@ Prueba «%1 --help» para más información.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>falta un valor después de «%1»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
+También se aceptan las opciones propias de Qt, como -platform, -display y -style (véase quarvex(6)).
+Sin pantalla, ejecútalo en un servidor X virtual: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@ Prueba «%1 --help» para más información.
     <name>frmAbout</name>
     <message>
         <source>by the Quarvex team</source>
-        <translation>del equipo Quarvex</translation>
+        <translation>del equipo de Quarvex</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -183,7 +183,7 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Para recibir pistas, pulsa primero el botón Reiniciar y luego usa el botón Otra pista.</translation>
+        <translation>Para recibir pistas, pulsa primero el botón «Reiniciar» y luego el botón «Otra pista».</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -206,7 +206,7 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;How to Play...</source>
@@ -230,15 +230,15 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>Row %1 to the right</source>
-        <translation>Fila %1 a la derecha</translation>
+        <translation>Fila %1 hacia la derecha</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
-        <translation>Fila %1 a la izquierda</translation>
+        <translation>Fila %1 hacia la izquierda</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
-        <translation>Columna izquierda %1 arriba</translation>
+        <translation>Columna izquierda %1 hacia arriba</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
@@ -246,7 +246,7 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>Left column %1 down</source>
-        <translation>Columna izquierda %1 abajo</translation>
+        <translation>Columna izquierda %1 hacia abajo</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
@@ -254,7 +254,7 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>Right column %1 up</source>
-        <translation>Columna derecha %1 arriba</translation>
+        <translation>Columna derecha %1 hacia arriba</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
@@ -262,7 +262,7 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>Right column %1 down</source>
-        <translation>Columna derecha %1 abajo</translation>
+        <translation>Columna derecha %1 hacia abajo</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>

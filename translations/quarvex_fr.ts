@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
-Les options propres à Qt, comme -platform, -display et -style, sont également acceptées (voir quarvex(6)).
-Sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -54,6 +46,14 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
+Les options propres à Qt, comme -platform, -display et -style, sont également acceptées (voir quarvex(6)).
+Sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton Recommencer, puis utilisez le bouton Indice.</translation>
+        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton «&#xa0;Recommencer&#xa0;», puis utilisez le bouton «&#xa0;Indice&#xa0;».</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -326,7 +326,7 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
-        <translation>Remettre le cube dans la position du début de cette partie, avec les indices de nouveau actifs</translation>
+        <translation>Remettre le cube dans la position du début de cette partie et réactiver les indices</translation>
     </message>
     <message>
         <source>Top face row %1, %2, %3, %4, %5.</source>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
-Sono accettate anche le opzioni proprie di Qt, come -platform, -display e -style (vedi quarvex(6)).
-Senza schermo, avvialo in un server X virtuale: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostra questo aiuto ed esci.</translation>
     </message>
@@ -54,6 +46,14 @@ Prova «%1 --help» per maggiori informazioni.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>manca il valore dopo «%1»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
+Sono accettate anche le opzioni proprie di Qt, come -platform, -display e -style (vedi quarvex(6)).
+Senza schermo, avvialo in un server X virtuale: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>&amp;Pulisci</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -183,7 +183,7 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Per avere dei suggerimenti, fai prima clic sul pulsante Ricomincia, poi usa il pulsante Suggerimento.</translation>
+        <translation>Per avere dei suggerimenti, fai prima clic sul pulsante «Ricomincia», poi usa il pulsante «Suggerimento».</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -230,15 +230,15 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>Row %1 to the right</source>
-        <translation>Riga %1 a destra</translation>
+        <translation>Riga %1 verso destra</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
-        <translation>Riga %1 a sinistra</translation>
+        <translation>Riga %1 verso sinistra</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
-        <translation>Colonna sinistra %1 su</translation>
+        <translation>Colonna sinistra %1 in su</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
@@ -246,7 +246,7 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>Left column %1 down</source>
-        <translation>Colonna sinistra %1 giù</translation>
+        <translation>Colonna sinistra %1 in giù</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
@@ -254,7 +254,7 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>Right column %1 up</source>
-        <translation>Colonna destra %1 su</translation>
+        <translation>Colonna destra %1 in su</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
@@ -262,7 +262,7 @@ Prova «%1 --help» per maggiori informazioni.
     </message>
     <message>
         <source>Right column %1 down</source>
-        <translation>Colonna destra %1 giù</translation>
+        <translation>Colonna destra %1 in giù</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>

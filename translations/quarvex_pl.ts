@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
-Przyjmowane są też własne opcje Qt, takie jak -platform, -display i -style (zob. quarvex(6)).
-Bez ekranu uruchom grę w wirtualnym serwerze X: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Pokaż tę pomoc i zakończ.</translation>
     </message>
@@ -54,6 +46,14 @@ Więcej informacji: „%1 --help”.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>brak wartości po „%1”</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
+Przyjmowane są też własne opcje Qt, takie jak -platform, -display i -style (zob. quarvex(6)).
+Bez ekranu uruchom grę w wirtualnym serwerze X: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@ Więcej informacji: „%1 --help”.
     </message>
     <message>
         <source>home page: %1</source>
-        <translation>strona domowa: %1</translation>
+        <translation>strona WWW: %1</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@ Więcej informacji: „%1 --help”.
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Aby dostać wskazówki, kliknij najpierw przycisk Od nowa, a potem używaj przycisku Wskazówka.</translation>
+        <translation>Aby dostać wskazówki, kliknij najpierw przycisk „Od nowa”, a potem używaj przycisku „Wskazówka”.</translation>
     </message>
     <message>
         <source>&amp;File</source>

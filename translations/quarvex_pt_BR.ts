@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
-As opções do próprio Qt, como -platform, -display e -style, também são aceitas (veja quarvex(6)).
-Sem tela, execute-o em um servidor X virtual: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ajuda e sair.</translation>
     </message>
@@ -54,6 +46,14 @@ Tente “%1 --help” para mais informações.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>falta o valor depois de “%1”</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
+As opções do próprio Qt, como -platform, -display e -style, também são aceitas (veja quarvex(6)).
+Sem tela, execute-o em um servidor X virtual: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@ Tente “%1 --help” para mais informações.
     <name>frmAbout</name>
     <message>
         <source>by the Quarvex team</source>
-        <translation>pela equipe Quarvex</translation>
+        <translation>pela equipe do Quarvex</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -156,7 +156,7 @@ Tente “%1 --help” para mais informações.
     </message>
     <message>
         <source>home page: %1</source>
-        <translation>página: %1</translation>
+        <translation>site: %1</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@ Tente “%1 --help” para mais informações.
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Para receber dicas, clique primeiro no botão Recomeçar e depois use o botão Próxima dica.</translation>
+        <translation>Para receber dicas, clique primeiro no botão “Recomeçar” e depois use o botão “Próxima dica”.</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
-Принимаются и собственные параметры Qt, например -platform, -display и -style (см. quarvex(6)).
-Без дисплея запускайте игру в виртуальном X-сервере: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
@@ -54,6 +46,14 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>missing value after &apos;%1&apos;</source>
         <translation>нет значения после «%1»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
+Принимаются и собственные параметры Qt, например -platform, -display и -style (см. quarvex(6)).
+Без дисплея запускайте игру в виртуальном X-сервере: xvfb-run -a quarvex</translation>
     </message>
 </context>
 <context>
@@ -125,7 +125,7 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>%1 - Error</source>
-        <translation>%1 - Ошибка</translation>
+        <translation>%1 — ошибка</translation>
     </message>
 </context>
 <context>

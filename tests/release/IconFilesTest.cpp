@@ -81,9 +81,8 @@ std::vector<QPointF> TileMiddles(const TileGeometry& geometry, QSizeF hexagon, d
     for (const auto [shape, face] : VisibleFaces) {
         const std::array<QPoint, 4> corners = geometry.ShapeCorners(shape);
         for (int tile = 0; tile < 16; ++tile) {
-            QPointF middle;
-            for (const QPoint corner : corners)
-                middle += QPointF(geometry.Corner(shape, tile) + corner) / 4;
+            // Every shape is a parallelogram, whose middle halves either diagonal.
+            const QPointF middle = QPointF(geometry.Corner(shape, tile)) + QPointF(corners[0] + corners[2]) / 2;
             middles.push_back(origin + (middle + QPointF(0.5, 0.5)) * scale);
         }
     }

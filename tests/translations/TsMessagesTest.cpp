@@ -1,6 +1,6 @@
 // Guards each translated message against the slips that break a text at run time: a lost or extra placeholder,
 // a lost access key, a changed product name, a dropped "..." of a command that opens a window, stray spaces or
-// line breaks; and two faces' colours spoken alike.
+// line breaks; two faces' colours spoken alike; and a How to Play that names a button otherwise than it reads.
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -132,6 +132,8 @@ private slots:
     void faultsAreFound();
     void colourWordsDiffer_data() { messagesKeepTheirShape_data(); }
     void colourWordsDiffer();
+    void howToPlayNamesTheButtonsAsTheyRead_data() { messagesKeepTheirShape_data(); }
+    void howToPlayNamesTheButtonsAsTheyRead();
 };
 
 void TsMessagesTest::messagesKeepTheirShape_data()
@@ -186,6 +188,27 @@ void TsMessagesTest::colourWordsDiffer()
         colourOfWord.insert(word, message.source);
     }
     QCOMPARE(colourOfWord.size(), colours.size());
+}
+
+// The hint sentence sends the player to Start Over and Next Hint: by the words on those buttons, without the
+// access key's mark, or the player looks for buttons that are not there.
+void TsMessagesTest::howToPlayNamesTheButtonsAsTheyRead()
+{
+    QFETCH(QString, path);
+    QString language;
+    QMap<QString, QString> translationOf;
+    for (const Message& message : ReadTs(path, language)) {
+        if (message.context == QLatin1String("frmQuarvex") && message.translations.size() == 1)
+            translationOf.insert(message.source, message.translations.constFirst());
+    }
+    const QString hints = translationOf.value(
+        QStringLiteral("For some hints, first click the Start Over button, then use the Next Hint button."));
+    QVERIFY(!hints.isEmpty());
+    for (const QString& caption : {QStringLiteral("&Start Over"), QStringLiteral("&Next Hint")}) {
+        const QString words = translationOf.value(caption).remove(QLatin1Char('&'));
+        QVERIFY2(!words.isEmpty() && hints.contains(words),
+                 qPrintable(QStringLiteral("\"%1\" does not name \"%2\"").arg(hints, words)));
+    }
 }
 
 void TsMessagesTest::faultsAreFound_data()

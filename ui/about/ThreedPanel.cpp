@@ -6,6 +6,7 @@
 #include "ErrorCatalogue.h"
 #include "NumberedError.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -164,7 +165,8 @@ QPixmap ThreedPanel::DrawFace(QSize pixels, double ratio) const
     face.setDevicePixelRatio(ratio);
     {
         QPainter painter(&face);
-        painter.setPen(foreColor_);
+        // The caption's colour as set, unless a dark or high-contrast button face would swallow it.
+        painter.setPen(WindowStyle::ReadableOn(foreColor_, palette().color(QPalette::Button)));
         painter.setFont(CaptionFont());
         painter.drawText(CaptionArea(), Qt::AlignCenter, DisplayedCaption());
     }

@@ -1,8 +1,9 @@
 #include "frmAbout.h"
 
 #include "AboutParts.h"
+#include "AboutWindowBounds.h"
 #include "AccessKeyButton.h"
-#include "CheckedInt16.h"
+#include "ButtonCaption.h"
 #include "ColourCodes.h"
 #include "ConsolePalette.h"
 #include "CubeIconEngine.h"
@@ -104,10 +105,11 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
     setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
     setFont(WindowStyle::SansBold(8.25));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowStyle::Background());
+    const QColor background = WindowStyle::Background(colours);
+    colours.setColor(QPalette::Window, background);
     setPalette(colours);
 
-    picture_ = parts.CreatePicture(size(), WindowStyle::Background(), devicePixelRatioF());
+    picture_ = parts.CreatePicture(size(), background, devicePixelRatioF());
     BuildControls(parts);
 }
 
@@ -153,6 +155,7 @@ void frmAbout::BuildPanels(AboutParts& parts)
     aTxtBoxes[1]->SetCaption(CreditCaption());
 
     pnlEMail = parts.CreatePanel(this, QStringLiteral("pnlEMail"));
+    bounds_ = std::make_unique<AboutWindowBounds>(*this, *pnlEMail);
     pnlEMail->setObjectName(QStringLiteral("pnlEMail"));
     pnlEMail->setGeometry(ContactBox.Pixels());
     pnlEMail->SetForeColor(LightBlue);
@@ -171,6 +174,8 @@ void frmAbout::BuildButtons()
         aCmdButtons[k] = button;
     }
     aCmdButtons[ButtonOk]->setDefault(true);
+    for (QPushButton* button : aCmdButtons)
+        ButtonCaption::Fit(*button);
     setTabOrder(aCmdButtons[ButtonOk], aCmdButtons[ButtonClear]);
     aCmdButtons[ButtonOk]->setFocus();
 }
@@ -208,7 +213,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::Initialize()
 {
-    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*this); });
+    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*bounds_); });
 }
 
 void frmAbout::aTimers_Timer(Int16 index)
@@ -216,7 +221,7 @@ void frmAbout::aTimers_Timer(Int16 index)
     Trapped(QStringLiteral("aTimers_Timer"), index, [this, index] {
         if (index != 0)
             return;
-        animation_.Step(*this);
+        animation_.Step(*bounds_);
         const LineAnimation::Members& m = animation_.State();
         update(picture_->DrawLine({m.LineX1, m.LineY1}, {m.LineX2, m.LineY2}, LineColourOf(m.LineColour)));
     });
@@ -267,16 +272,6 @@ void frmAbout::Trapped(const QString& procedure, std::optional<Int16> index, con
 const QImage& frmAbout::Picture() const
 {
     return picture_->Image();
-}
-
-Int16 frmAbout::ClientWidth() const
-{
-    return CheckedInt16::From(Twips::FromPixels(width()));
-}
-
-Int16 frmAbout::ContactTop() const
-{
-    return CheckedInt16::From(pnlEMail->Top());
 }
 
 void frmAbout::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 
 #include "AboutOpener.h"
 #include "AccessKeyButton.h"
+#include "ButtonCaption.h"
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
 #include "CubeSight.h"
@@ -44,6 +45,7 @@ QPushButton* MakeButton(QWidget* client, const QString& name, const QString& cap
     auto* button = new AccessKeyButton(caption, client);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    ButtonCaption::Fit(*button);
     return button;
 }
 
@@ -73,7 +75,7 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, WindowStyle::Background());
+    palette.setColor(QPalette::Window, WindowStyle::Background(palette));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(WindowStyle::SansBold(8.25));
