@@ -19,7 +19,9 @@ pids=()
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  # speech-dispatcher, which Orca started, leaves with the session bus; give it a moment.
+  sleep 1
+  rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 
