@@ -15,9 +15,9 @@ std::size_t Index(CubeSight::Face face)
 
 } // namespace
 
-Int16 CubeSight::CubeFace(Face face)
+CubeFace CubeSight::Shown(Face face)
 {
-    return CubeView::VisibleFaceNumbers[Index(face)];
+    return CubeView::FacesShown[Index(face)];
 }
 
 bool CubeSight::Band::Uniform() const
@@ -32,7 +32,7 @@ CubeSight::CubeSight(const CubeState& cube) : solved_(cube.IsSolved())
         for (int row = 0; row < Size; ++row) {
             for (int column = 0; column < Size; ++column) {
                 rows_[Index(face)][static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                    cube.Cube(CubeFace(face), static_cast<Int16>(Size * row + column));
+                    cube.Cube(Shown(face), static_cast<Int16>(Size * row + column));
             }
         }
     }

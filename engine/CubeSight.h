@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CubeFace.h"
 #include "Int16.h"
 
 #include <array>
@@ -21,8 +22,8 @@ public:
     enum class Face { Top, Left, Right };
     static constexpr std::array<Face, 3> Faces {Face::Top, Face::Left, Face::Right};
 
-    // The cube face number a visible face shows (4, 0 or 1).
-    static Int16 CubeFace(Face face);
+    // The cube face a visible face shows.
+    static CubeFace Shown(Face face);
 
     // Which way a strip of four tiles runs across a face.
     enum class Strip { Row, Column };

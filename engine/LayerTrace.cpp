@@ -2,35 +2,42 @@
 
 #include "CubeState.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr Int16 TileCount = CubeState::TileCount;
 
 // Every tile names itself: face * 16 + tile, so the cube after a move tells where each tile came from.
+Int16 Label(CubeFace face, Int16 tile)
+{
+    return static_cast<Int16>(static_cast<Int16>(FaceIndex(face)) * TileCount + tile);
+}
+
 CubeState LabelledCube()
 {
     CubeState cube;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < TileCount; ++tile) {
-            cube.SetCube(face, tile, static_cast<Int16>(face * TileCount + tile));
+            cube.SetCube(face, tile, Label(face, tile));
         }
     }
     return cube;
 }
 
-bool CameFromAnotherFace(const CubeState& moved, Int16 face, Int16 tile)
+bool CameFromAnotherFace(const CubeState& moved, CubeFace face, Int16 tile)
 {
-    return moved.Cube(face, tile) / TileCount != face;
+    return static_cast<std::size_t>(moved.Cube(face, tile) / TileCount) != FaceIndex(face);
 }
 
-bool FaceTurnedInPlace(const CubeState& moved, Int16 face)
+bool FaceTurnedInPlace(const CubeState& moved, CubeFace face)
 {
     bool changed = false;
     for (Int16 tile = 0; tile < TileCount; ++tile) {
         if (CameFromAnotherFace(moved, face, tile)) {
             return false;
         }
-        changed = changed || moved.Cube(face, tile) != face * TileCount + tile;
+        changed = changed || moved.Cube(face, tile) != Label(face, tile);
     }
     return changed;
 }
@@ -43,7 +50,7 @@ LayerTrace::LayerTrace(Int16 move)
     moved.ApplyMove(move);
 
     for (const CubeSight::Face face : CubeSight::Faces) {
-        const Int16 cubeFace = CubeSight::CubeFace(face);
+        const CubeFace cubeFace = CubeSight::Shown(face);
         for (Int16 tile = 0; tile < TileCount; ++tile) {
             if (CameFromAnotherFace(moved, cubeFace, tile)) {
                 // A layer crosses a face along one strip: a second new tile in the same row makes it a row.
@@ -57,7 +64,7 @@ LayerTrace::LayerTrace(Int16 move)
         }
     }
 
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         if (FaceTurnedInPlace(moved, face)) {
             turnedFace_ = face;
             CubeState clockwise = LabelledCube();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CubeFace.h"
 #include "CubeSight.h"
 #include "Int16.h"
 
+#include <optional>
 #include <vector>
 
 // What a layer move changes as a player sees it: the strip of each visible face that its layer crosses, and the
@@ -22,14 +24,14 @@ public:
     // The visible faces the layer crosses, in reading order (top, left, right): always two.
     const std::vector<Crossing>& Crossings() const { return crossings_; }
 
-    // The cube face (0 to 5) whose grid turns with an outer layer, or -1 for an inner layer.
-    Int16 TurnedFace() const { return turnedFace_; }
+    // The face whose grid turns with an outer layer; none for an inner layer.
+    std::optional<CubeFace> TurnedFace() const { return turnedFace_; }
 
     // Whether the turned face turns clockwise as seen from outside the cube (else counter-clockwise).
     bool TurnsClockwise() const { return turnsClockwise_; }
 
 private:
     std::vector<Crossing> crossings_;
-    Int16 turnedFace_ = -1;
+    std::optional<CubeFace> turnedFace_;
     bool turnsClockwise_ = false;
 };

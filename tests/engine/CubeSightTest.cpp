@@ -24,7 +24,7 @@ constexpr Int16 Green = 10;
 
 // One tile of another colour shows where the sight puts each tile.
 struct MarkedTile {
-    Int16 face;
+    CubeFace face;
     Int16 tile;
     Face seen;
     int row;
@@ -44,15 +44,16 @@ TEST_P(SightOfATile, LandsInItsRowAndColumn)
     EXPECT_FALSE(sight.Solved());
 }
 
-INSTANTIATE_TEST_SUITE_P(VisibleFaces, SightOfATile,
-                         testing::Values(
-                             // Top face: tile 0 is the back corner, tile 3 the right corner, tile 12 the left corner.
-                             MarkedTile {4, 0, Face::Top, 0, 0}, MarkedTile {4, 3, Face::Top, 0, 3},
-                             MarkedTile {4, 12, Face::Top, 3, 0},
-                             // Left face: tile 0 upper left, tile 15 lower front.
-                             MarkedTile {0, 1, Face::Left, 0, 1}, MarkedTile {0, 15, Face::Left, 3, 3},
-                             // Right face: tile 0 upper front, tile 6 second row.
-                             MarkedTile {1, 0, Face::Right, 0, 0}, MarkedTile {1, 6, Face::Right, 1, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    VisibleFaces, SightOfATile,
+    testing::Values(
+        // Top face: tile 0 is the back corner, tile 3 the right corner, tile 12 the left corner.
+        MarkedTile {CubeFace::Top, 0, Face::Top, 0, 0}, MarkedTile {CubeFace::Top, 3, Face::Top, 0, 3},
+        MarkedTile {CubeFace::Top, 12, Face::Top, 3, 0},
+        // Left face: tile 0 upper left, tile 15 lower front.
+        MarkedTile {CubeFace::Left, 1, Face::Left, 0, 1}, MarkedTile {CubeFace::Left, 15, Face::Left, 3, 3},
+        // Right face: tile 0 upper front, tile 6 second row.
+        MarkedTile {CubeFace::Right, 0, Face::Right, 0, 0}, MarkedTile {CubeFace::Right, 6, Face::Right, 1, 2}));
 
 using Reading = CubeSight::Reading;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@ using Crossing = LayerTrace::Crossing;
 struct TraceCase {
     Int16 move;
     std::vector<Crossing> crossings;
-    Int16 turnedFace;
+    std::optional<CubeFace> turnedFace;
     bool clockwise;
 };
+
+constexpr std::optional<CubeFace> None;
 
 void PrintTo(const TraceCase& trace, std::ostream* out)
 {
@@ -37,7 +40,7 @@ TEST_P(TraceOfAMove, NamesTheStripsAndTheTurnedFace)
     const LayerTrace trace(expected.move);
     EXPECT_EQ(trace.Crossings(), expected.crossings);
     EXPECT_EQ(trace.TurnedFace(), expected.turnedFace);
-    if (expected.turnedFace >= 0) {
+    if (expected.turnedFace) {
         EXPECT_EQ(trace.TurnsClockwise(), expected.clockwise);
     }
 }
@@ -45,17 +48,18 @@ TEST_P(TraceOfAMove, NamesTheStripsAndTheTurnedFace)
 // The buttons count as the player sees them: a right-face column n meets the top face's row 5 - n.
 INSTANTIATE_TEST_SUITE_P(
     Moves, TraceOfAMove,
-    testing::Values(TraceCase {0, {{Face::Left, Strip::Row, 0}, {Face::Right, Strip::Row, 0}}, 4, false},
-                    TraceCase {8, {{Face::Left, Strip::Row, 0}, {Face::Right, Strip::Row, 0}}, 4, true},
-                    TraceCase {2, {{Face::Left, Strip::Row, 2}, {Face::Right, Strip::Row, 2}}, -1, false},
-                    TraceCase {11, {{Face::Left, Strip::Row, 3}, {Face::Right, Strip::Row, 3}}, 5, false},
-                    TraceCase {4, {{Face::Top, Strip::Column, 0}, {Face::Left, Strip::Column, 0}}, 3, false},
-                    TraceCase {15, {{Face::Top, Strip::Column, 3}, {Face::Left, Strip::Column, 3}}, 1, false},
-                    TraceCase {7, {{Face::Top, Strip::Column, 3}, {Face::Left, Strip::Column, 3}}, 1, true},
-                    TraceCase {16, {{Face::Top, Strip::Row, 3}, {Face::Right, Strip::Column, 0}}, 0, false},
-                    TraceCase {24, {{Face::Top, Strip::Row, 3}, {Face::Right, Strip::Column, 0}}, 0, true},
-                    TraceCase {26, {{Face::Top, Strip::Row, 1}, {Face::Right, Strip::Column, 2}}, -1, false},
-                    TraceCase {19, {{Face::Top, Strip::Row, 0}, {Face::Right, Strip::Column, 3}}, 2, true}));
+    testing::Values(
+        TraceCase {0, {{Face::Left, Strip::Row, 0}, {Face::Right, Strip::Row, 0}}, CubeFace::Top, false},
+        TraceCase {8, {{Face::Left, Strip::Row, 0}, {Face::Right, Strip::Row, 0}}, CubeFace::Top, true},
+        TraceCase {2, {{Face::Left, Strip::Row, 2}, {Face::Right, Strip::Row, 2}}, None, false},
+        TraceCase {11, {{Face::Left, Strip::Row, 3}, {Face::Right, Strip::Row, 3}}, CubeFace::Bottom, false},
+        TraceCase {4, {{Face::Top, Strip::Column, 0}, {Face::Left, Strip::Column, 0}}, CubeFace::BackLeft, false},
+        TraceCase {15, {{Face::Top, Strip::Column, 3}, {Face::Left, Strip::Column, 3}}, CubeFace::Right, false},
+        TraceCase {7, {{Face::Top, Strip::Column, 3}, {Face::Left, Strip::Column, 3}}, CubeFace::Right, true},
+        TraceCase {16, {{Face::Top, Strip::Row, 3}, {Face::Right, Strip::Column, 0}}, CubeFace::Left, false},
+        TraceCase {24, {{Face::Top, Strip::Row, 3}, {Face::Right, Strip::Column, 0}}, CubeFace::Left, true},
+        TraceCase {26, {{Face::Top, Strip::Row, 1}, {Face::Right, Strip::Column, 2}}, None, false},
+        TraceCase {19, {{Face::Top, Strip::Row, 0}, {Face::Right, Strip::Column, 3}}, CubeFace::BackRight, true}));
 
 // For every move, the named strips are exactly the visible tiles that change on a cube of distinct tiles, and
 // the turned face is the one face whose tiles all stay on it yet move.
@@ -69,7 +73,7 @@ TEST(LayerTrace, EveryMoveNamesWhatItChanges)
         const LayerTrace trace(move);
         ASSERT_EQ(trace.Crossings().size(), 2U);
         for (const Face face : CubeSight::Faces) {
-            const Int16 cubeFace = CubeSight::CubeFace(face);
+            const CubeFace cubeFace = CubeSight::Shown(face);
             if (cubeFace == trace.TurnedFace()) {
                 continue;
             }
@@ -82,18 +86,18 @@ TEST(LayerTrace, EveryMoveNamesWhatItChanges)
                                    std::find(crossings.begin(), crossings.end(),
                                              Crossing {face, Strip::Column, column}) != crossings.end();
                 EXPECT_EQ(after.Cube(cubeFace, tile) != before.Cube(cubeFace, tile), named)
-                    << "face " << cubeFace << " tile " << tile;
+                    << "face " << FaceIndex(cubeFace) << " tile " << tile;
             }
         }
-        if (trace.TurnedFace() >= 0) {
+        if (const std::optional<CubeFace> face = trace.TurnedFace()) {
             CubeState turned = before;
             if (trace.TurnsClockwise()) {
-                turned.TurnFaceBack(trace.TurnedFace());
+                turned.TurnFaceBack(*face);
             } else {
-                turned.TurnFace(trace.TurnedFace());
+                turned.TurnFace(*face);
             }
             for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-                EXPECT_EQ(after.Cube(trace.TurnedFace(), tile), turned.Cube(trace.TurnedFace(), tile));
+                EXPECT_EQ(after.Cube(*face, tile), turned.Cube(*face, tile));
             }
         }
     }

@@ -39,7 +39,7 @@ QString ReportWording::LayerMove(Int16 move, const CubeState& cube) const
         sentences << cube_.FaceSentence(crossing.face, {.strip = crossing.strip, .bands = {strip}});
     }
     for (const CubeSight::Face face : CubeSight::Faces) {
-        if (CubeSight::CubeFace(face) == trace.TurnedFace())
+        if (CubeSight::Shown(face) == trace.TurnedFace())
             sentences << cube_.TurnedFaceSentence(face, sight.Read(face));
     }
     return sentences.join(QLatin1Char(' '));

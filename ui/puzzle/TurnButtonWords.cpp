@@ -46,21 +46,21 @@ const std::array<CubeTurnText, 6> CubeTurnTexts {{
 QString TurnedFaceSentence(const LayerTrace& trace)
 {
     const bool clockwise = trace.TurnsClockwise();
-    switch (trace.TurnedFace()) {
-    case 0:
+    switch (*trace.TurnedFace()) {
+    case CubeFace::Left:
         return clockwise ? PuzzleWindowText::tr("The left face turns with it, a quarter turn clockwise.")
                          : PuzzleWindowText::tr("The left face turns with it, a quarter turn counterclockwise.");
-    case 1:
+    case CubeFace::Right:
         return clockwise ? PuzzleWindowText::tr("The right face turns with it, a quarter turn clockwise.")
                          : PuzzleWindowText::tr("The right face turns with it, a quarter turn counterclockwise.");
-    case 2: return PuzzleWindowText::tr("The back right face turns with it.");
-    case 3: return PuzzleWindowText::tr("The back left face turns with it.");
-    case 4:
+    case CubeFace::BackRight: return PuzzleWindowText::tr("The back right face turns with it.");
+    case CubeFace::BackLeft: return PuzzleWindowText::tr("The back left face turns with it.");
+    case CubeFace::Top:
         return clockwise ? PuzzleWindowText::tr("The top face turns with it, a quarter turn clockwise.")
                          : PuzzleWindowText::tr("The top face turns with it, a quarter turn counterclockwise.");
-    case 5: return PuzzleWindowText::tr("The bottom face turns with it.");
-    default: return {};
+    case CubeFace::Bottom: return PuzzleWindowText::tr("The bottom face turns with it.");
     }
+    return {};
 }
 
 // What the layer moves where, the strip that comes into view included, and which end of a strip that changes
@@ -113,7 +113,7 @@ TurnButtonWords TurnButtonWords::ForLayerMove(Int16 move)
     const CubeState::Axis axis = CubeState::AxisOf(move);
     const LayerTrace trace(move);
     QString description = LayerDescription(move);
-    if (trace.TurnedFace() >= 0)
+    if (trace.TurnedFace())
         description += QLatin1Char(' ') + TurnedFaceSentence(trace);
     if (axis == CubeState::Axis::Rows) {
         if (forward)
