@@ -5,10 +5,13 @@ set -euo pipefail
 
 usage() {
   cat <<USAGE
-usage: $0 [--sanitize] [--lint]
+usage: $0 [--sanitize] [--lint] [--package]
   (no option)  build build/ (tests, benchmarks, warnings as errors) and run every test
   --sanitize   build build-sanitize/ with ASan, UBSan and LSan and run every test in it
   --lint       clang-tidy and cppcheck over our sources; any finding fails
+  --package    (as root) the packages on fresh Debian 12 roots: CPack's .deb installed; the source package
+               built by dpkg-buildpackage with its suite, lintian on the .changes, both .debs built again
+               elsewhere and compared bit for bit
   QUARVEX_JOBS=N caps the parallel jobs (default: all processors).
 USAGE
 }
@@ -18,6 +21,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) steps+=(sanitize) ;;
     --lint) steps+=(lint) ;;
+    --package) steps+=(package) ;;
     -h | --help) usage; exit 0 ;;
     *) echo "$0: unknown option '$1'" >&2; usage >&2; exit 2 ;;
   esac
@@ -45,6 +49,12 @@ for step in "${steps[@]}"; do
       # The lint reads build/compile_commands.json and the headers the build generates.
       build_preset test
       scripts/lint.sh build
+      ;;
+    package)
+      # CPack's .deb comes from build/; the source package from the last commit.
+      build_preset test
+      tests/release/package_in_fresh_debian.sh build
+      QUARVEX_JOBS=$jobs tests/release/source_package_in_fresh_debian.sh build
       ;;
   esac
 done
