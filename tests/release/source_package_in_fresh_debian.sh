@@ -59,7 +59,7 @@ build_in_root() {
   local status=0
   unshare --net --uts /bin/sh -c "hostname $host && exec chroot --userspec=builder:builder '$target' \
     /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent LANG=C.UTF-8 TZ=$zone \
-    DEB_BUILD_OPTIONS='$options' /bin/sh -c 'umask $mask && cd $folder && dpkg-source -x quarvex_$version.dsc tree \
+    DEB_BUILD_OPTIONS='$options' /bin/sh -c 'umask $mask && cd \"$folder\" && dpkg-source -x quarvex_$version.dsc tree \
       && cd tree && dpkg-buildpackage -us -uc'" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     { grep -E "^[0-9]+/[0-9]+ Test|^The following tests FAILED|^	[0-9]+ - " "$log" | grep -v Passed || true; } | tail -n 40
