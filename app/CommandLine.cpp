@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "PlatformHelp.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -69,10 +71,7 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform xcb), so every option is read as a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        tr("Turn the layers of a 4×4×4 colour cube until every face shows a single colour.\n"
-           "Qt's own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).\n"
-           "Without a display, run it in a virtual X server: xvfb-run -a quarvex"));
+    parser.setApplicationDescription(PlatformHelp::Description());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      tr("Show the version and exit."));

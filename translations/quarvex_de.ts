@@ -35,6 +35,12 @@ Mehr dazu mit „%1 --help“.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
+Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -35,6 +35,12 @@ Prueba «%1 --help» para más información.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
+También se aceptan las opciones propias de Qt, como -platform y -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -35,6 +35,12 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
+Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -35,6 +35,12 @@ Prova «%1 --help» per maggiori informazioni.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso «%1»</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
+Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -35,6 +35,12 @@ Więcej informacji: „%1 --help”.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument „%1”</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
+Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -35,6 +35,12 @@ Tente “%1 --help” para mais informações.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado “%1”</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
+As opções do próprio Qt, como -platform e -style, também são aceitas.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -35,6 +35,12 @@ Try &apos;%1 --help&apos; for more information.
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неожиданный аргумент «%1»</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
+Принимаются и собственные параметры Qt, например -platform и -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>
