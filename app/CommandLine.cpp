@@ -2,12 +2,11 @@
 
 #include "PlatformHelp.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -45,69 +44,91 @@ constexpr std::array<QtOption, 22> QtOptions {{
     {"dograb", Value::None},
 }};
 
-// Returns the first argument that names one of Qt's options with '=' where Qt reads no such form (Qt would pass
-// over "-platform=offscreen" and open X after all), or an empty string.
-QString MisspelledQtOption(const QStringList& arguments)
+const QtOption* FindQtOption(const QString& name)
 {
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QStringLiteral("--"))
-            break;
-        if (!argument.startsWith(QLatin1Char('-')) || !argument.contains(QLatin1Char('=')))
-            continue;
-        const QString name =
-            argument.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^--?")));
-        for (const QtOption& qt : QtOptions) {
-            if (qt.value != Value::NextOrEquals && name == QLatin1String(qt.name))
-                return argument;
-        }
-    }
-    return {};
+    const auto* found = std::find_if(QtOptions.begin(), QtOptions.end(),
+                                     [&](const QtOption& qt) { return name == QLatin1String(qt.name); });
+    return found == QtOptions.end() ? nullptr : found;
+}
+
+// The command a player types, which the usage line names whatever path started the program.
+const QString Command = QStringLiteral("quarvex");
+
+QString HelpText()
+{
+    const std::array<std::pair<QString, QString>, 2> options {{
+        {QStringLiteral("-h, --help"), CommandLine::tr("Show this help and exit.")},
+        {QStringLiteral("-v, --version"), CommandLine::tr("Show the version and exit.")},
+    }};
+    QString text = CommandLine::tr("Usage: %1 [options]").arg(Command) + QLatin1Char('\n');
+    text += PlatformHelp::Description();
+    text += QLatin1String("\n\n") + CommandLine::tr("Options:") + QLatin1Char('\n');
+    for (const auto& [names, what] : options)
+        text += QStringLiteral("  %1  %2\n").arg(names, -13).arg(what);
+    return text;
 }
 
 } // namespace
 
 CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    // Qt's options are single-dash words (-platform xcb), so every option is read as a word.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(PlatformHelp::Description());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const QtOption& qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
-                                  qt.value == Value::None ? QString() : QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
     Outcome outcome;
-    const QString program = QFileInfo(arguments.value(0, QStringLiteral("quarvex"))).fileName();
+    const QString program = QFileInfo(arguments.value(0, Command)).fileName();
     const auto refuse = [&](const QString& why) {
+        outcome = {};
         outcome.action = Action::Refuse;
         outcome.text = tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, why);
         return outcome;
     };
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText());
-    if (const QString misspelled = MisspelledQtOption(arguments); !misspelled.isEmpty()) {
-        return refuse(tr("Qt reads no '=' in '%1'; give its value as the next argument").arg(misspelled));
+    bool help = false;
+    bool version = false;
+    // Every option is a word after one dash or two, as Qt reads its own (-platform xcb, --platform xcb).
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) {
+            if (i + 1 < arguments.size())
+                return refuse(tr("unexpected argument '%1'").arg(arguments[i + 1]));
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-"))
+            return refuse(tr("unexpected argument '%1'").arg(argument));
+        const QString word = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const QString name = word.section(QLatin1Char('='), 0, 0);
+        const bool joined = word.contains(QLatin1Char('='));
+        const bool isHelp = name == QStringLiteral("h") || name == QStringLiteral("help");
+        const bool isVersion = name == QStringLiteral("v") || name == QStringLiteral("version");
+        const QtOption* qt = FindQtOption(name);
+        if (!isHelp && !isVersion && qt == nullptr)
+            return refuse(tr("unknown option '%1'").arg(argument));
+        if (joined && (isHelp || isVersion || qt->value == Value::None))
+            return refuse(tr("option '%1' takes no value").arg(name));
+        // Qt itself would pass over "-platform=offscreen" and open X after all.
+        if (joined && qt->value == Value::Next)
+            return refuse(tr("Qt reads no '=' in '%1'; give its value as the next argument").arg(argument));
+        help = help || isHelp;
+        version = version || isVersion;
+        if (isHelp || isVersion || qt->value == Value::None)
+            continue;
+        QString value;
+        if (joined) {
+            value = word.section(QLatin1Char('='), 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return refuse(tr("missing value after '%1'").arg(argument));
+        }
+        if (name == QStringLiteral("platform"))
+            outcome.platform = value;
+        else if (name == QStringLiteral("display"))
+            outcome.display = value;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(tr("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
-
-    if (parser.isSet(help)) {
+    if (help) {
         outcome.action = Action::ShowHelp;
-        outcome.text = parser.helpText();
-    } else if (parser.isSet(version)) {
+        outcome.text = HelpText();
+    } else if (version) {
         outcome.action = Action::ShowVersion;
         outcome.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                        QLatin1Char('\n');
     }
-    outcome.platform = parser.value(QStringLiteral("platform"));
-    outcome.display = parser.value(QStringLiteral("display"));
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -19,6 +20,13 @@ QString WaylandSocket(const DisplayRequest& request)
     return request.runtimeDir + QLatin1Char('/') + name;
 }
 
+// Whether WAYLAND_SOCKET names, as libwayland reads it, a descriptor that is an open socket.
+bool HandedOverSocketIsOpen(const QString& descriptor, const DisplayServers& servers)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
+    return number.match(descriptor).hasMatch() && servers.HandedOverSocketIsOpen(descriptor.toInt());
+}
+
 } // namespace
 
 DisplayRequest DisplayRequest::FromEnvironment(const QString& platformOption, const QString& displayOption)
@@ -28,6 +36,7 @@ DisplayRequest DisplayRequest::FromEnvironment(const QString& platformOption, co
             qEnvironmentVariable("QT_QPA_PLATFORM"),
             qEnvironmentVariable("DISPLAY"),
             qEnvironmentVariable("WAYLAND_DISPLAY"),
+            qEnvironmentVariable("WAYLAND_SOCKET"),
             qEnvironmentVariable("XDG_SESSION_TYPE"),
             qEnvironmentVariable("XDG_RUNTIME_DIR")};
 }
@@ -65,6 +74,11 @@ QString DisplayCheck::Problem(const DisplayRequest& request, const DisplayServer
             } else {
                 unanswered << tr("no X server answers at %1").arg(display);
             }
+        } else if (platform.startsWith(Wayland) && !request.waylandSocket.isEmpty()) {
+            // libwayland connects through a handed-over socket before it looks at WAYLAND_DISPLAY.
+            if (HandedOverSocketIsOpen(request.waylandSocket, servers))
+                return {};
+            unanswered << tr("WAYLAND_SOCKET %1 is not an open socket").arg(request.waylandSocket);
         } else if (platform.startsWith(Wayland)) {
             const QString socket = WaylandSocket(request);
             if (socket.isEmpty()) {

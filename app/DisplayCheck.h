@@ -13,6 +13,7 @@ struct DisplayRequest {
     QString qpaPlatform;    // QT_QPA_PLATFORM
     QString display;        // DISPLAY
     QString waylandDisplay; // WAYLAND_DISPLAY
+    QString waylandSocket;  // WAYLAND_SOCKET: a connected socket's descriptor, handed over by a compositor
     QString sessionType;    // XDG_SESSION_TYPE
     QString runtimeDir;     // XDG_RUNTIME_DIR
 

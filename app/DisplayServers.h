@@ -17,4 +17,7 @@ public:
 
     // Whether a Wayland compositor accepts a client on this socket path.
     virtual bool WaylandCompositorAnswers(const QString& socketPath) const = 0;
+
+    // Whether this process holds an open socket at the descriptor a compositor handed over (WAYLAND_SOCKET).
+    virtual bool HandedOverSocketIsOpen(int descriptor) const = 0;
 };

@@ -9,4 +9,5 @@ public:
     QString DefaultPlatform() const override;
     bool XServerAnswers(const QString& display) const override;
     bool WaylandCompositorAnswers(const QString& socketPath) const override;
+    bool HandedOverSocketIsOpen(int descriptor) const override;
 };

@@ -1,6 +1,7 @@
 #include "SystemDisplayServers.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -36,4 +37,11 @@ bool SystemDisplayServers::WaylandCompositorAnswers(const QString& socketPath) c
     const bool answers = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return answers;
+}
+
+bool SystemDisplayServers::HandedOverSocketIsOpen(int descriptor) const
+{
+    // Only looked at: the compositor's end is the client's to use, and libwayland takes it as it is.
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
 }

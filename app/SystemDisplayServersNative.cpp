@@ -16,3 +16,8 @@ bool SystemDisplayServers::WaylandCompositorAnswers(const QString& /*socketPath*
 {
     return false;
 }
+
+bool SystemDisplayServers::HandedOverSocketIsOpen(int /*descriptor*/) const
+{
+    return false;
+}

@@ -6,6 +6,7 @@
 #include "ModalAboutOpener.h"
 #include "ProductInfo.h"
 #include "QtMessageBoxes.h"
+#include "QuarvexBas.h"
 #include "ScreenReaderReach.h"
 #include "SystemDisplayServers.h"
 #include "Translations.h"
@@ -46,6 +47,17 @@ std::optional<int> StatusBeforeStart(int& argc, char** argv)
     return std::nullopt;
 }
 
+// The error report shows its boxes through the program's one set of message boxes while this lives.
+class ReportBoxesInstalled final {
+public:
+    explicit ReportBoxesInstalled(MessageBoxes& boxes) { QuarvexBas::InstallMessageBoxes(&boxes); }
+    ~ReportBoxesInstalled() { QuarvexBas::InstallMessageBoxes(nullptr); }
+    ReportBoxesInstalled(const ReportBoxesInstalled&) = delete;
+    ReportBoxesInstalled& operator=(const ReportBoxesInstalled&) = delete;
+    ReportBoxesInstalled(ReportBoxesInstalled&&) = delete;
+    ReportBoxesInstalled& operator=(ReportBoxesInstalled&&) = delete;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -65,8 +77,10 @@ int main(int argc, char* argv[])
     // Before any widget exists too, so every caption is set in the player's language.
     Translations::InstallForSystem();
 
+    // The two windows know nothing of each other: the puzzle window opens the About window through `about`.
     ClockRandomSource random;
     QtMessageBoxes boxes;
+    const ReportBoxesInstalled reportBoxes(boxes);
     ModalAboutOpener about(random);
     frmQuarvex window(random, boxes, about);
     window.show();

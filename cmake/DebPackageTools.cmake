@@ -10,3 +10,7 @@ if(NOT QUARVEX_FILE_UTILITY OR NOT QUARVEX_DPKG_SHLIBDEPS)
   message(${QUARVEX_DEB_TOOLS_SEVERITY} "The Debian package needs the file utility and dpkg-shlibdeps, "
           "which `cmake --build build --target package` runs: apt-get install file dpkg-dev")
 endif()
+# At pack time: every member of the package carries the source's time, not the time it was built.
+if(DEFINED CPACK_QUARVEX_SOURCE_DATE_EPOCH AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_QUARVEX_SOURCE_DATE_EPOCH})
+endif()

@@ -7,7 +7,7 @@ if(NOT TARGET quarvex_desktop_files AND NOT WIN32)
 endif()
 
 set(CPACK_PACKAGE_NAME quarvex)
-set(CPACK_PACKAGE_VENDOR "${QUARVEX_VENDOR}")
+set(CPACK_PACKAGE_VENDOR "${QUARVEX_DEVELOPER}")
 set(CPACK_PACKAGE_CONTACT "${QUARVEX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Debian shows the summary as the synopsis, then this, wrapped as written.
@@ -23,6 +23,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "then undoes the scramble one move at a time.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# The folders of the package do not follow the umask of whoever packs it; cpack stamps every member with
+# SOURCE_DATE_EPOCH, which DebPackageTools.cmake sets before it packs (cmake/Reproducible.cmake).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageModes.cmake)
+set(CPACK_QUARVEX_SOURCE_DATE_EPOCH ${QUARVEX_SOURCE_DATE_EPOCH})
 
 # Kept apart from CPACK_GENERATOR, which include(CPack) overwrites with the source generators; the tests read it.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

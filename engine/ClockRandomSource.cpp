@@ -15,7 +15,5 @@ void ClockRandomSource::Reseed()
 
 float ClockRandomSource::Next()
 {
-    // 24 bits fit a float's mantissa, so k / 2^24 is exact and never rounds up to 1.
-    constexpr float scale = 1.0F / 16777216.0F;
-    return static_cast<float>(generator_() >> 8) * scale;
+    return FromTop24Bits(generator_());
 }

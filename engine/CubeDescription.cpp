@@ -1,16 +1,19 @@
 #include "CubeDescription.h"
 
+#include "ColourCodes.h"
 #include "CubeState.h"
+#include "CubeView.h"
 
 #include <cstddef>
 
 namespace {
 
-constexpr Int16 FirstColourCode = 9;
+// CubeWords::colours starts here.
+constexpr Int16 FirstColourCode = ColourCode::LightBlue;
 constexpr int RowsPerFace = 4;
 
-// The visible faces in reading order, matching the order of CubeWords::rowPatterns.
-constexpr std::array<Int16, 3> ReadingOrder {4, 0, 1};
+// The visible faces in the order they are read, that of CubeWords::rowPatterns.
+constexpr const auto& ReadingOrder = CubeView::VisibleFaceNumbers;
 
 const std::string& ColourWord(const CubeWords& words, Int16 code)
 {

@@ -1,5 +1,7 @@
 #include "CubeState.h"
 
+#include "ColourCodes.h"
+
 #include <array>
 #include <cstddef>
 
@@ -15,7 +17,9 @@ constexpr FaceOrder TurnFaceSource {3, 7, 11, 15, 2, 6, 10, 14, 1, 5, 9, 13, 0, 
 // TurnFaceBack: new(r, c) = old(3 - c, r).
 constexpr FaceOrder TurnFaceBackSource {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3};
 
-constexpr std::array<Int16, CubeState::FaceCount> SolvedColours {9, 13, 11, 12, 14, 10};
+constexpr std::array<Int16, CubeState::FaceCount> SolvedColours {ColourCode::LightBlue, ColourCode::LightMagenta,
+                                                                 ColourCode::LightCyan, ColourCode::LightRed,
+                                                                 ColourCode::Yellow,    ColourCode::LightGreen};
 
 // One face of a layer ring: tile i (0 to 3) of layer n lies at first + n * layerStep + i * tileStep.
 // The steps carry each face's orientation, so a layer reaches face 2 (or 3) upside down and mirrored.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Int16.h"
+
+#include <array>
+
 class CubeState;
 
 // What the engine needs of the window: nothing more reaches it.
@@ -7,7 +11,11 @@ class CubeView {
 public:
     virtual ~CubeView() = default;
 
-    // Shows faces 4, 0 and 1 of the cube as they are now (all 48 visible tiles).
+    // The faces the window shows, in the order they are drawn and read: the top (4), the left (0) and the
+    // right (1).
+    static constexpr std::array<Int16, 3> VisibleFaceNumbers {4, 0, 1};
+
+    // Shows the visible faces of the cube as they are now (all 48 tiles).
     virtual void RedrawCube(const CubeState& cube) = 0;
 
     // Shows or hides the win label "You did it!".

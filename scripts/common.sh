@@ -42,8 +42,15 @@ quarvex_require_display() {
   esac
   [ -z "${QT_QPA_PLATFORM:-}" ] || return 0
   local unanswered=() socket
-  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    socket=$WAYLAND_DISPLAY
+  if [ -n "${WAYLAND_SOCKET:-}" ] && { [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = wayland ]; }; then
+    # A connected socket a compositor handed over; libwayland takes it before WAYLAND_DISPLAY.
+    case "$WAYLAND_SOCKET" in
+      *[!0-9]*) ;;
+      *) [ -S "/dev/fd/$WAYLAND_SOCKET" ] && return 0 ;;
+    esac
+    unanswered+=("WAYLAND_SOCKET $WAYLAND_SOCKET is not an open socket")
+  elif [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
+    socket=${WAYLAND_DISPLAY:-wayland-0}
     [ "${socket#/}" != "$socket" ] || socket=${XDG_RUNTIME_DIR:-/nonexistent}/$socket
     [ -S "$socket" ] && return 0
     unanswered+=("no Wayland compositor at $socket")

@@ -4,20 +4,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
-Die Optionen von Qt selbst, etwa -platform, -display und -style, werden ebenfalls angenommen (siehe quarvex(6)).
-Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
-        <translation>Diese Hilfe zeigen und beenden.</translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>Die Version zeigen und beenden.</translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>%1: %2
@@ -36,7 +28,35 @@ Mehr dazu mit „%1 --help“.
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option „%1“ nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>Wert nach „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
+Qt-eigene Optionen wie -platform, -display und -style werden ebenfalls akzeptiert (siehe quarvex(6)).
+Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
 Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenommen.</translation>
@@ -69,7 +89,11 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1: kein Bildschirm ließ sich öffnen (%2); um ohne Bildschirm zu spielen, in einem virtuellen X-Server starten: xvfb-run -a %1</translation>
+        <translation>%1: Es ließ sich kein Bildschirm öffnen (%2); ohne Bildschirm lässt sich das Spiel in einem virtuellen X-Server starten: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 ist kein offener Socket</translation>
     </message>
 </context>
 <context>
@@ -107,7 +131,7 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>%1 - Error</source>
-        <translation>%1 - Fehler</translation>
+        <translation>%1 – Fehler</translation>
     </message>
 </context>
 <context>
@@ -138,7 +162,7 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>home page: %1</source>
-        <translation>Webseite: %1</translation>
+        <translation>Website: %1</translation>
     </message>
 </context>
 <context>
@@ -220,7 +244,7 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>Left column %1 up</source>
-        <translation>Linke Spalte %1 hoch</translation>
+        <translation>Linke Spalte %1 nach oben</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
@@ -228,15 +252,15 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>Left column %1 down</source>
-        <translation>Linke Spalte %1 runter</translation>
+        <translation>Linke Spalte %1 nach unten</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
-        <translation>Spalte %1 der Oberseite, den Streifen über Spalte %1 der linken Seite, auf diese hinunterdrehen</translation>
+        <translation>Spalte %1 der Oberseite, den Streifen über Spalte %1 der linken Seite, auf die linke Seite hinunterdrehen</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
-        <translation>Rechte Spalte %1 hoch</translation>
+        <translation>Rechte Spalte %1 nach oben</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
@@ -244,59 +268,59 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>Right column %1 down</source>
-        <translation>Rechte Spalte %1 runter</translation>
+        <translation>Rechte Spalte %1 nach unten</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
-        <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf diese hinunterdrehen</translation>
+        <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf die rechte Seite hinunterdrehen</translation>
     </message>
     <message>
         <source>Cube: left to right</source>
-        <translation>Würfel: links nach rechts</translation>
+        <translation>Würfel: von links nach rechts</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
-        <translation>Ganzen Würfel drehen: die linke Seite nach rechts, die hintere linke Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die linke Seite nach rechts, die hintere linke Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Cube: left to top</source>
-        <translation>Würfel: links nach oben</translation>
+        <translation>Würfel: von links nach oben</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
-        <translation>Ganzen Würfel drehen: die linke Seite nach oben, die Unterseite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die linke Seite nach oben, die Unterseite wird sichtbar</translation>
     </message>
     <message>
         <source>Cube: right to left</source>
-        <translation>Würfel: rechts nach links</translation>
+        <translation>Würfel: von rechts nach links</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
-        <translation>Ganzen Würfel drehen: die rechte Seite nach links, die hintere rechte Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die rechte Seite nach links, die hintere rechte Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Cube: top to left</source>
-        <translation>Würfel: oben nach links</translation>
+        <translation>Würfel: von oben nach links</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
-        <translation>Ganzen Würfel drehen: die Oberseite hinunter nach links, die hintere rechte Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die Oberseite hinunter nach links, die hintere rechte Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Cube: top to right</source>
-        <translation>Würfel: oben nach rechts</translation>
+        <translation>Würfel: von oben nach rechts</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
-        <translation>Ganzen Würfel drehen: die Oberseite hinunter nach rechts, die hintere linke Seite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die Oberseite hinunter nach rechts, die hintere linke Seite wird sichtbar</translation>
     </message>
     <message>
         <source>Cube: right to top</source>
-        <translation>Würfel: rechts nach oben</translation>
+        <translation>Würfel: von rechts nach oben</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
-        <translation>Ganzen Würfel drehen: die rechte Seite nach oben, die Unterseite kommt in Sicht</translation>
+        <translation>Den ganzen Würfel drehen: die rechte Seite nach oben, die Unterseite wird sichtbar</translation>
     </message>
     <message>
         <source>blue</source>

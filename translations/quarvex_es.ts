@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
-También se aceptan las opciones propias de Qt, como -platform, -display y -style (véase quarvex(6)).
-Sin pantalla, ejecútalo en un servidor X virtual: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
     </message>
@@ -29,14 +21,42 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
-        <translation>Qt no lee ningún «=» en «%1»; da su valor como el argumento siguiente</translation>
+        <translation>Qt no lee ningún «=» en «%1»; indica su valor en el argumento siguiente</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no admite valor</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta un valor después de «%1»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
+También se aceptan las opciones propias de Qt, como -platform, -display y -style (véase quarvex(6)).
+Sin pantalla, ejecútalo en un servidor X virtual: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
 También se aceptan las opciones propias de Qt, como -platform y -style.</translation>
@@ -70,6 +90,10 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
         <translation>%1: no se pudo abrir ninguna pantalla (%2); para jugar sin ella, ejecútalo en un servidor X virtual: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 no es un socket abierto</translation>
     </message>
 </context>
 <context>
@@ -114,7 +138,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <name>frmAbout</name>
     <message>
         <source>by the Quarvex team</source>
-        <translation>del equipo Quarvex</translation>
+        <translation>del equipo de Quarvex</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -165,7 +189,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Para recibir pistas, pulsa primero el botón Reiniciar y luego usa el botón Otra pista.</translation>
+        <translation>Para recibir pistas, pulsa primero el botón «Reiniciar» y luego el botón «Otra pista».</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -188,7 +212,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;How to Play...</source>
@@ -212,15 +236,15 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Row %1 to the right</source>
-        <translation>Fila %1 a la derecha</translation>
+        <translation>Fila %1 hacia la derecha</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
-        <translation>Fila %1 a la izquierda</translation>
+        <translation>Fila %1 hacia la izquierda</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
-        <translation>Columna izquierda %1 arriba</translation>
+        <translation>Columna izquierda %1 hacia arriba</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
@@ -228,7 +252,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Left column %1 down</source>
-        <translation>Columna izquierda %1 abajo</translation>
+        <translation>Columna izquierda %1 hacia abajo</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
@@ -236,7 +260,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Right column %1 up</source>
-        <translation>Columna derecha %1 arriba</translation>
+        <translation>Columna derecha %1 hacia arriba</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
@@ -244,7 +268,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Right column %1 down</source>
-        <translation>Columna derecha %1 abajo</translation>
+        <translation>Columna derecha %1 hacia abajo</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
@@ -252,7 +276,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Cube: left to right</source>
-        <translation>Cubo: izquierda a derecha</translation>
+        <translation>Cubo: de izquierda a derecha</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
@@ -260,7 +284,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Cube: left to top</source>
-        <translation>Cubo: izquierda hacia arriba</translation>
+        <translation>Cubo: de izquierda hacia arriba</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
@@ -268,7 +292,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Cube: right to left</source>
-        <translation>Cubo: derecha a izquierda</translation>
+        <translation>Cubo: de derecha a izquierda</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
@@ -276,7 +300,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Cube: top to left</source>
-        <translation>Cubo: arriba hacia la izquierda</translation>
+        <translation>Cubo: de arriba hacia la izquierda</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
@@ -284,7 +308,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Cube: top to right</source>
-        <translation>Cubo: arriba hacia la derecha</translation>
+        <translation>Cubo: de arriba hacia la derecha</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
@@ -292,7 +316,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Cube: right to top</source>
-        <translation>Cubo: derecha hacia arriba</translation>
+        <translation>Cubo: de derecha hacia arriba</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -348,7 +372,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Deshacer un movimiento de la mezcla, el último primero; un movimiento tuyo apaga las pistas hasta Reiniciar</translation>
+        <translation>Deshacer un movimiento de la mezcla, el último primero; un movimiento tuyo desactiva las pistas hasta que pulses «Reiniciar»</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
-Les options propres à Qt, comme -platform, -display et -style, sont acceptées aussi (voir quarvex(6)).
-Sans écran, lancez-le dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -36,7 +28,35 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
+Les options propres à Qt, comme -platform, -display et -style, sont également acceptées (voir quarvex(6)).
+Sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
 Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</translation>
@@ -69,7 +89,11 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1&#xa0;: aucun écran n’a pu être ouvert (%2)&#xa0;; pour jouer sans écran, lancez-le dans un serveur X virtuel&#xa0;: xvfb-run -a %1</translation>
+        <translation>%1&#xa0;: aucun écran n’a pu être ouvert (%2)&#xa0;; pour jouer sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 n’est pas un socket ouvert</translation>
     </message>
 </context>
 <context>
@@ -165,7 +189,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton Recommencer, puis utilisez le bouton Indice.</translation>
+        <translation>Pour obtenir des indices, cliquez d’abord sur le bouton «&#xa0;Recommencer&#xa0;», puis utilisez le bouton «&#xa0;Indice&#xa0;».</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -252,7 +276,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube: left to right</source>
-        <translation>Cube&#xa0;: gauche vers droite</translation>
+        <translation>Cube&#xa0;: de gauche à droite</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
@@ -260,7 +284,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube: left to top</source>
-        <translation>Cube&#xa0;: gauche vers haut</translation>
+        <translation>Cube&#xa0;: de gauche vers le haut</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
@@ -268,7 +292,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube: right to left</source>
-        <translation>Cube&#xa0;: droite vers gauche</translation>
+        <translation>Cube&#xa0;: de droite à gauche</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
@@ -276,7 +300,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube: top to left</source>
-        <translation>Cube&#xa0;: haut vers gauche</translation>
+        <translation>Cube&#xa0;: du haut vers la gauche</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
@@ -284,7 +308,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube: top to right</source>
-        <translation>Cube&#xa0;: haut vers droite</translation>
+        <translation>Cube&#xa0;: du haut vers la droite</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
@@ -292,7 +316,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube: right to top</source>
-        <translation>Cube&#xa0;: droite vers haut</translation>
+        <translation>Cube&#xa0;: de droite vers le haut</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -344,11 +368,11 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
-        <translation>Remettre le cube dans la position du début de cette partie, avec les indices de nouveau actifs</translation>
+        <translation>Remettre le cube dans la position du début de cette partie et réactiver les indices</translation>
     </message>
     <message>
         <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Défaire un coup du mélange, le dernier d’abord&#xa0;; un coup de votre part coupe les indices jusqu’à Recommencer</translation>
+        <translation>Défaire un coup du mélange, le dernier d’abord&#xa0;; un coup joué par vous désactive les indices jusqu’à ce que vous cliquiez sur «&#xa0;Recommencer&#xa0;»</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
-Sono accettate anche le opzioni proprie di Qt, come -platform, -display e -style (vedi quarvex(6)).
-Senza schermo, avvialo in un server X virtuale: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostra questo aiuto ed esci.</translation>
     </message>
@@ -36,7 +28,35 @@ Prova «%1 --help» per maggiori informazioni.
         <translation>argomento inatteso «%1»</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’opzione «%1» non accetta valori</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>manca il valore dopo «%1»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
+Sono accettate anche le opzioni proprie di Qt, come -platform, -display e -style (vedi quarvex(6)).
+Senza schermo, avvialo in un server X virtuale: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
 Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</translation>
@@ -69,7 +89,11 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1: non è stato possibile aprire alcuno schermo (%2); per giocare senza, avvialo in un server X virtuale: xvfb-run -a %1</translation>
+        <translation>%1: non è stato possibile aprire alcuno schermo (%2); per giocare senza schermo, avvialo in un server X virtuale: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 non è un socket aperto</translation>
     </message>
 </context>
 <context>
@@ -122,7 +146,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>&amp;Cancella</translation>
+        <translation>&amp;Pulisci</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -165,7 +189,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Per avere dei suggerimenti, fai prima clic sul pulsante Ricomincia, poi usa il pulsante Suggerimento.</translation>
+        <translation>Per avere dei suggerimenti, fai prima clic sul pulsante «Ricomincia», poi usa il pulsante «Suggerimento».</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -212,15 +236,15 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Row %1 to the right</source>
-        <translation>Riga %1 a destra</translation>
+        <translation>Riga %1 verso destra</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
-        <translation>Riga %1 a sinistra</translation>
+        <translation>Riga %1 verso sinistra</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
-        <translation>Colonna sinistra %1 su</translation>
+        <translation>Colonna sinistra %1 in su</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
@@ -228,7 +252,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Left column %1 down</source>
-        <translation>Colonna sinistra %1 giù</translation>
+        <translation>Colonna sinistra %1 in giù</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
@@ -236,7 +260,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Right column %1 up</source>
-        <translation>Colonna destra %1 su</translation>
+        <translation>Colonna destra %1 in su</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
@@ -244,7 +268,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Right column %1 down</source>
-        <translation>Colonna destra %1 giù</translation>
+        <translation>Colonna destra %1 in giù</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
@@ -252,7 +276,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Cube: left to right</source>
-        <translation>Cubo: sinistra verso destra</translation>
+        <translation>Cubo: da sinistra verso destra</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
@@ -260,7 +284,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Cube: left to top</source>
-        <translation>Cubo: sinistra verso l’alto</translation>
+        <translation>Cubo: da sinistra verso l’alto</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
@@ -268,7 +292,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Cube: right to left</source>
-        <translation>Cubo: destra verso sinistra</translation>
+        <translation>Cubo: da destra verso sinistra</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
@@ -276,7 +300,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Cube: top to left</source>
-        <translation>Cubo: alto verso sinistra</translation>
+        <translation>Cubo: dall’alto verso sinistra</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
@@ -284,7 +308,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Cube: top to right</source>
-        <translation>Cubo: alto verso destra</translation>
+        <translation>Cubo: dall’alto verso destra</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
@@ -292,7 +316,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Cube: right to top</source>
-        <translation>Cubo: destra verso l’alto</translation>
+        <translation>Cubo: da destra verso l’alto</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -348,7 +372,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Annulla una mossa del mescolamento, l’ultima per prima; una mossa tua spegne i suggerimenti fino a Ricomincia</translation>
+        <translation>Annulla una mossa del mescolamento, l’ultima per prima; una tua mossa disattiva i suggerimenti finché non premi «Ricomincia»</translation>
     </message>
 </context>
 </TS>

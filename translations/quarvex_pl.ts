@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
-Przyjmowane są też własne opcje Qt, takie jak -platform, -display i -style (zob. quarvex(6)).
-Bez ekranu uruchom grę w wirtualnym serwerze X: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Pokaż tę pomoc i zakończ.</translation>
     </message>
@@ -36,7 +28,35 @@ Więcej informacji: „%1 --help”.
         <translation>nieoczekiwany argument „%1”</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>opcja „%1” nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>brak wartości po „%1”</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
+Przyjmowane są też własne opcje Qt, takie jak -platform, -display i -style (zob. quarvex(6)).
+Bez ekranu uruchom grę w wirtualnym serwerze X: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
 Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translation>
@@ -53,7 +73,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY nie jest ustawione</translation>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
     </message>
     <message>
         <source>no X server answers at %1</source>
@@ -61,7 +81,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set for Wayland</source>
-        <translation>XDG_RUNTIME_DIR nie jest ustawione dla Waylanda</translation>
+        <translation>zmienna XDG_RUNTIME_DIR nie jest ustawiona dla Waylanda</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
@@ -70,6 +90,10 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
         <translation>%1: nie udało się otworzyć żadnego ekranu (%2); aby grać bez niego, uruchom grę w wirtualnym serwerze X: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 nie jest otwartym gniazdem</translation>
     </message>
 </context>
 <context>
@@ -138,7 +162,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>home page: %1</source>
-        <translation>strona domowa: %1</translation>
+        <translation>strona WWW: %1</translation>
     </message>
 </context>
 <context>
@@ -165,7 +189,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Aby dostać wskazówki, kliknij najpierw przycisk Od nowa, a potem używaj przycisku Wskazówka.</translation>
+        <translation>Aby dostać wskazówki, kliknij najpierw przycisk „Od nowa”, a potem używaj przycisku „Wskazówka”.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -349,7 +373,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Cofnij jeden ruch mieszania, od ostatniego; twój własny ruch wyłącza wskazówki aż do Od nowa</translation>
+        <translation>Cofnij jeden ruch mieszania, od ostatniego; twój własny ruch wyłącza wskazówki aż do kliknięcia „Od nowa”</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
-As opções do próprio Qt, como -platform, -display e -style, também são aceitas (veja quarvex(6)).
-Sem tela, execute-o em um servidor X virtual: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ajuda e sair.</translation>
     </message>
@@ -36,7 +28,35 @@ Tente “%1 --help” para mais informações.
         <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção “%1” não aceita valor</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta o valor depois de “%1”</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
+As opções do próprio Qt, como -platform, -display e -style, também são aceitas (veja quarvex(6)).
+Sem tela, execute-o em um servidor X virtual: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
 As opções do próprio Qt, como -platform e -style, também são aceitas.</translation>
@@ -69,7 +89,11 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
-        <translation>%1: nenhuma tela pôde ser aberta (%2); para jogar sem uma, execute-o em um servidor X virtual: xvfb-run -a %1</translation>
+        <translation>%1: nenhuma tela pôde ser aberta (%2); para jogar sem tela, execute-o em um servidor X virtual: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 não é um socket aberto</translation>
     </message>
 </context>
 <context>
@@ -114,7 +138,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <name>frmAbout</name>
     <message>
         <source>by the Quarvex team</source>
-        <translation>pela equipe Quarvex</translation>
+        <translation>pela equipe do Quarvex</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -138,7 +162,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>home page: %1</source>
-        <translation>página: %1</translation>
+        <translation>site: %1</translation>
     </message>
 </context>
 <context>
@@ -165,7 +189,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>For some hints, first click the Start Over button, then use the Next Hint button.</source>
-        <translation>Para receber dicas, clique primeiro no botão Recomeçar e depois use o botão Próxima dica.</translation>
+        <translation>Para receber dicas, clique primeiro no botão “Recomeçar” e depois use o botão “Próxima dica”.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -252,7 +276,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Cube: left to right</source>
-        <translation>Cubo: esquerda para a direita</translation>
+        <translation>Cubo: da esquerda para a direita</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
@@ -260,7 +284,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Cube: left to top</source>
-        <translation>Cubo: esquerda para cima</translation>
+        <translation>Cubo: da esquerda para cima</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
@@ -268,7 +292,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Cube: right to left</source>
-        <translation>Cubo: direita para a esquerda</translation>
+        <translation>Cubo: da direita para a esquerda</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
@@ -276,7 +300,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Cube: top to left</source>
-        <translation>Cubo: cima para a esquerda</translation>
+        <translation>Cubo: de cima para a esquerda</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
@@ -284,7 +308,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Cube: top to right</source>
-        <translation>Cubo: cima para a direita</translation>
+        <translation>Cubo: de cima para a direita</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
@@ -292,7 +316,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Cube: right to top</source>
-        <translation>Cubo: direita para cima</translation>
+        <translation>Cubo: da direita para cima</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -348,7 +372,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Desfazer um movimento do embaralhamento, o último primeiro; um movimento seu desliga as dicas até Recomeçar</translation>
+        <translation>Desfazer um movimento do embaralhamento, o último primeiro; um movimento seu desativa as dicas até você clicar em “Recomeçar”</translation>
     </message>
 </context>
 </TS>

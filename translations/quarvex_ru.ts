@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
-Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
-Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
-        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
-Принимаются и собственные параметры Qt, например -platform, -display и -style (см. quarvex(6)).
-Без дисплея запускайте игру в виртуальном X-сервере: xvfb-run -a quarvex</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
@@ -33,10 +25,38 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>неожиданный аргумент «%1»</translation>
+        <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
-        <source>Turn the layers of a 4×4×4 colour cube until every face shows a single colour.
+        <source>Usage: %1 [options]</source>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>нет значения после «%1»</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform, -display and -style, are accepted as well (see quarvex(6)).
+Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
+        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
+Принимаются и собственные параметры Qt, например -platform, -display и -style (см. quarvex(6)).
+Без дисплея запускайте игру в виртуальном X-сервере: xvfb-run -a quarvex</translation>
+    </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
 Принимаются и собственные параметры Qt, например -platform и -style.</translation>
@@ -53,7 +73,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     <name>DisplayCheck</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY не задан</translation>
+        <translation>переменная DISPLAY не задана</translation>
     </message>
     <message>
         <source>no X server answers at %1</source>
@@ -61,7 +81,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set for Wayland</source>
-        <translation>XDG_RUNTIME_DIR не задан для Wayland</translation>
+        <translation>переменная XDG_RUNTIME_DIR не задана для Wayland</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
@@ -70,6 +90,10 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
         <translation>%1: не удалось открыть ни один дисплей (%2); чтобы играть без него, запустите игру в виртуальном X-сервере: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <translation>WAYLAND_SOCKET %1 не является открытым сокетом</translation>
     </message>
 </context>
 <context>
@@ -107,7 +131,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>%1 - Error</source>
-        <translation>%1 - Ошибка</translation>
+        <translation>%1 — ошибка</translation>
     </message>
 </context>
 <context>
@@ -349,7 +373,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Отменить один ход перемешивания, начиная с последнего; ваш собственный ход выключает подсказки до «Заново»</translation>
+        <translation>Отменить один ход перемешивания, начиная с последнего; ваш собственный ход отключает подсказки до нажатия «Заново»</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,16 @@
 // The display check before Qt's platform plugin: which platforms Qt will try, which server each one asks, and
 // the one line a player gets when none answers.
 #include "DisplayCheck.h"
+#include "SystemDisplayServers.h"
 
 #include <QtTest>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#include <array>
 #include <set>
 
 namespace {
@@ -28,6 +35,13 @@ public:
     {
         asked << QStringLiteral("wayland ") + socketPath;
         return answering_.contains(socketPath);
+    }
+
+    bool HandedOverSocketIsOpen(int descriptor) const override
+    {
+        const QString name = QStringLiteral("fd %1").arg(descriptor);
+        asked << name;
+        return answering_.contains(name);
     }
 
     mutable QStringList asked;
@@ -123,6 +137,30 @@ private slots:
                                                            "no X server answers at :57");
         QTest::newRow("Wayland without a runtime folder")
             << noRuntimeDir << xcb << QStringList() << QStringList() << QStringLiteral("XDG_RUNTIME_DIR is not set");
+        // A compositor that starts the game hands it a connected socket; libwayland takes it over WAYLAND_DISPLAY.
+        const auto handedOver = [](QString descriptor, QString wayland = {}) {
+            DisplayRequest request = Request({}, std::move(wayland));
+            request.sessionType = QStringLiteral("wayland");
+            request.waylandSocket = std::move(descriptor);
+            return request;
+        };
+        QTest::newRow("socket handed over")
+            << handedOver(QStringLiteral("5")) << xcb << QStringList {"fd 5"} << QStringList {"fd 5"} << QString();
+        QTest::newRow("handed-over socket before WAYLAND_DISPLAY")
+            << handedOver(QStringLiteral("5"), QStringLiteral("wayland-1")) << xcb << QStringList {"fd 5"}
+            << QStringList {"fd 5"} << QString();
+        QTest::newRow("handed-over socket closed")
+            << handedOver(QStringLiteral("7"), QStringLiteral("wayland-1")) << xcb
+            << QStringList {"/run/user/1000/wayland-1"} << QStringList {"fd 7"}
+            << QStringLiteral("WAYLAND_SOCKET 7 is not an open socket; DISPLAY is not set");
+        QTest::newRow("handed-over socket not a number")
+            << handedOver(QStringLiteral("5x")) << xcb << QStringList {"fd 5"} << QStringList()
+            << QStringLiteral("WAYLAND_SOCKET 5x is not an open socket");
+        DisplayRequest socketWithoutWayland = handedOver(QStringLiteral("5"));
+        socketWithoutWayland.sessionType.clear();
+        socketWithoutWayland.display = QStringLiteral(":0");
+        QTest::newRow("handed-over socket outside a Wayland session")
+            << socketWithoutWayland << xcb << QStringList {"fd 5", ":0"} << QStringList {"x :0"} << QString();
         QTest::newRow("offscreen needs no server")
             << Request({}, {}, QStringLiteral("offscreen")) << xcb << QStringList() << QStringList() << QString();
         QTest::newRow("the system's own window system")
@@ -146,6 +184,26 @@ private slots:
         QVERIFY2(line.startsWith(QStringLiteral("quarvex: no display could be opened (") + problem), qPrintable(line));
         QVERIFY2(line.endsWith(QStringLiteral("xvfb-run -a quarvex")), qPrintable(line));
         QVERIFY(!line.contains(QLatin1Char('\n')));
+    }
+
+    void systemTellsAHandedOverSocket()
+    {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+        const SystemDisplayServers system;
+        std::array<int, 2> connected {};
+        std::array<int, 2> pipe {};
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, connected.data()), 0);
+        QCOMPARE(::pipe(pipe.data()), 0);
+        const bool socketSeen = system.HandedOverSocketIsOpen(connected[0]);
+        const bool pipeSeen = system.HandedOverSocketIsOpen(pipe[0]);
+        for (const int descriptor : {connected[0], connected[1], pipe[0], pipe[1]})
+            close(descriptor);
+        QVERIFY(socketSeen);
+        QVERIFY(!pipeSeen);
+        QVERIFY(!system.HandedOverSocketIsOpen(connected[0]));
+#else
+        QSKIP("no Wayland here");
+#endif
     }
 };
 

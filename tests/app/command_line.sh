@@ -2,7 +2,7 @@
 # The real program's command line and its start without a display, none needed for either: --help and --version
 # print and exit 0, a wrong command line exits 2, a display that does not answer gives one line naming xvfb-run
 # and exit 1 (not Qt's abort), and Qt's -platform option still chooses the platform. Under another locale the
-# same texts come in its language.
+# same texts come in its language, every line of them the game's own.
 # Usage: command_line.sh QUARVEX_EXECUTABLE
 set -euo pipefail
 
@@ -45,10 +45,11 @@ check "--version" 0 '^Quarvex [0-9]+\.[0-9]+\.[0-9]+$' '^$'
 run_bare -v
 check "-v" 0 '^Quarvex [0-9]+\.[0-9]+\.[0-9]+$' '^$'
 run_bare --help
-check "--help" 0 'Usage: .*-h, --help.*-v, --version' '^$'
+# Started by its full path, the usage line still names the command.
+check "--help" 0 '^Usage: quarvex \[options\]'$'\n''.*-h, --help.*-v, --version' '^$'
 run_bare --bogus
 check "unknown option" 2 '^$' \
-  "^quarvex: Unknown option 'bogus'\.[[:space:]]Try 'quarvex --help' for more information\.$"
+  "^quarvex: unknown option '--bogus'[[:space:]]Try 'quarvex --help' for more information\.$"
 run_bare saved.game
 check "an argument" 2 '^$' "unexpected argument 'saved.game'"
 
@@ -68,11 +69,11 @@ check "-display :$number" 1 '^$' "no X server answers at :$number"
 
 # The same texts in the locale's language, Qt's own among them.
 lang=de_DE.UTF-8 run_bare --help
-check "--help, German" 0 'Die Schichten eines 4×4×4-Farbwürfels drehen.*Diese Hilfe zeigen und beenden' '^$'
+check "--help, German" 0 '^Aufruf: quarvex \[Optionen\].*Die Schichten eines 4×4×4-Farbwürfels drehen.*Diese Hilfe anzeigen und beenden' '^$'
 lang=fr_FR.UTF-8 run_bare --bogus
-check "unknown option, French" 2 '^$' '^quarvex[^:]*: Option inconnue "bogus"\..*Essayez.*quarvex --help.*pour en savoir plus\.$'
+check "unknown option, French" 2 '^$' '^quarvex.: option inconnue «.--bogus.».Essayez «.quarvex --help.» pour en savoir plus\.$'
 lang=ru_RU.UTF-8 run_bare
-check "nothing set, Russian" 1 '^$' '^quarvex: не удалось открыть ни один дисплей \(DISPLAY не задан\); .*xvfb-run -a quarvex$'
+check "nothing set, Russian" 1 '^$' '^quarvex: не удалось открыть ни один дисплей \(переменная DISPLAY не задана\); .*xvfb-run -a quarvex$'
 
 # Qt's own option, read by Qt: the game runs on the offscreen platform until it is stopped.
 seconds=2 run_bare -platform offscreen

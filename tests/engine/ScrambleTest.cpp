@@ -6,7 +6,6 @@
 #include "RecordingCubeView.h"
 #include "ScrambleScript.h"
 #include "ScriptedRandomSource.h"
-#include "SeededRandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +107,7 @@ TEST(ScrambleTest, RandomScramblesAlternateAxisClasses)
         const auto count = static_cast<Int16>(2 + gameNumber % 9);
         game.puzzle.SetRotationCount(count);
         for (int draw = 0; draw < count + 4; ++draw) {
-            game.random.PushValue(Draw24Bits(generator));
+            game.random.PushValue(RandomSource::FromTop24Bits(generator()));
         }
         game.puzzle.NewGame();
 

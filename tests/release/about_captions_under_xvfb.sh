@@ -14,10 +14,8 @@ need_inside="import convert"
 track_pid $!
 fail_details() { cat "$work/app.log"; }
 
-wait_for_window Quarvex >/dev/null
-sleep 0.5
-xdotool key alt+h
-sleep 0.5
+main=$(wait_for_window Quarvex)
+open_menu "$main" h
 xdotool key a
 about=$(wait_for_window 'About Quarvex')
 sleep 0.5

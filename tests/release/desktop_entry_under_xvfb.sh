@@ -17,9 +17,7 @@ track_pid "$pid"
 started=$(readlink "/proc/$pid/exe")
 [ "$started" = "$game" ] || fail "the entry started $started, not $game"
 
-xdotool windowactivate --sync "$window"
-xdotool key alt+f
-sleep 0.3
+open_menu "$window" f
 xdotool key x
 wait_for_no_window Quarvex
 echo "PASS: the desktop entry started $started"

@@ -24,8 +24,7 @@ game_pid=$!
 track_pid "$game_pid"
 
 window=$(wait_for_window Quarvex 600)
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 1
+focus_window "$window" 300
 
 # The client area (321 x 332) lies below the menu bar, at the bottom of the window.
 height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
@@ -47,8 +46,7 @@ changed=$(compare -metric AE "$work/before.png" "$work/after.png" /dev/null 2>&1
 [ "${changed%% *}" != 0 ] || fail "the clicks on the layer buttons did not change the cube"
 echo "five clicks changed $changed pixels of the cube"
 
-xdotool key --clearmodifiers alt+h
-sleep 1
+open_menu "$window" h
 xdotool key --clearmodifiers a
 wait_for_window 'About Quarvex' 300 >/dev/null
 sleep 2
@@ -56,7 +54,7 @@ xdotool key --clearmodifiers alt+c
 sleep 1
 xdotool key --clearmodifiers Escape
 wait_for_no_window 'About Quarvex' 300
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+focus_window "$window" 300
 xdotool key --clearmodifiers alt+s
 sleep 0.7
 xdotool key --clearmodifiers alt+n

@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 
+#include <QGuiApplication>
 #include <QString>
 
 #include <vector>
@@ -14,11 +15,12 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
+        bool cursorOverridden; // an override cursor was still set when the box showed
     };
 
     void Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override
     {
-        shown.push_back({parent, title, text, icon});
+        shown.push_back({parent, title, text, icon, QGuiApplication::overrideCursor() != nullptr});
     }
 
     // Returns the text of the last box shown, or an empty text when none was.

@@ -2,10 +2,11 @@
 # Usage, near the top of a test script:
 #   skip_without="valgrind"        # optional: tools whose absence skips the test (xvfb-run always does)
 #   need_inside="import convert"   # optional: tools the test uses besides openbox, xdotool and xprop
-#   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
+#   . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"    # from tests/ui/<room>/
+#   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"       # from tests/<folder>/
 # It re-runs the script under xvfb-run, starts openbox, and leaves $work (a temporary folder, removed at exit),
-# fail, track_pid, wait_for_window, wait_for_no_window, wait_for_exit, start_game, check_frame_centred and
-# tile_colours behind.
+# fail, track_pid, wait_for_window, focus_window, open_menu, wait_for_no_window, wait_for_exit, start_game,
+# check_transient_for, check_frame_centred and tile_colours behind.
 
 xvfb_skip=77
 
@@ -68,6 +69,40 @@ wait_for_window() {
   fail "no window titled '$1' appeared"
 }
 
+# Activates window $1 and waits up to $2 tenths of a second (default 100) until it has the keyboard focus: a key
+# sent before the window manager hands it over goes to whichever window had the focus, and is lost.
+focus_window() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  for _ in $(seq "${2:-100}"); do
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 did not take the keyboard focus"
+}
+
+# Returns whether one of the game's menus is open: a window of the game that bypasses the window manager (Qt
+# names the window type of a menu only the first time it is shown).
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname quarvex 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# Opens a menu of window $1 by its access key, Alt+$2, and waits until it shows, so the next key reaches the menu
+# and not the window beneath it.
+open_menu() {
+  for _ in $(seq 100); do menu_open || break; sleep 0.1; done
+  focus_window "$1"
+  xdotool key --clearmodifiers "alt+$2"
+  for _ in $(seq 100); do
+    menu_open && return 0
+    sleep 0.1
+  done
+  fail "Alt+$2 opened no menu"
+}
+
 # Waits up to $2 tenths of a second (default 100) until no visible window is titled exactly $1.
 wait_for_no_window() {
   for _ in $(seq "${2:-100}"); do
@@ -98,8 +133,7 @@ start_game() {
   game_pid=$!
   track_pid "$game_pid"
   window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  sleep 0.5
+  focus_window "$window"
 }
 
 # Prints, for a screenshot $1 of the puzzle window, the colour at the middle of each visible tile's fill, one line
@@ -121,6 +155,14 @@ tile_colours() {
         for (f = 1; f <= 3; f++) print f, t, colour[xs[f] "," (top + ys[f])]
       }
     }'
+}
+
+# Fails unless window $1 (called $3 in messages) is transient for window $2: WM_TRANSIENT_FOR names it.
+check_transient_for() {
+  local named
+  named=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$named" ] && [ $((named)) -eq $(($2)) ] ||
+    fail "$3 is transient for '${named:-nothing}', not for the puzzle window $(printf '0x%x' "$2")"
 }
 
 # Fails unless the outer frame of window $1 (called $2 in messages), its borders and title bar as the window manager

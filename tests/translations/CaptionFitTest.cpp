@@ -1,7 +1,8 @@
-// Guards every language the game ships: each caption whole in its fixed-size control in the fonts in force (with
-// the package's fonts at the size it was laid out for), the access keys of each menu and window distinct, and
-// nothing but the product name and addresses left in English.
+// Guards every language the game ships: each caption whole in its fixed-size control in the fonts in force, push
+// buttons' clear of their bevel (with the package's fonts at the size it was laid out for), the access keys of each
+// menu and window distinct, and nothing but the product name and addresses left in English.
 #include "AboutParts.h"
+#include "ButtonCaption.h"
 #include "FontSubstitutes.h"
 #include "ProductInfo.h"
 #include "QuarvexBas.h"
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
 
@@ -58,30 +58,19 @@ QString AccessKey(const QString& caption)
     return {};
 }
 
-// The area a push button's style gives its caption.
-QRect CaptionSpace(const QPushButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
-    if (button->autoDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-}
-
-// Returns an empty string when text, laid out as the control lays it out, fits space; else what is cut.
+// Returns an empty string when text, laid out as the control lays it out, fits space with clearance to spare on
+// the left and right; else what is cut or crowded.
 QString Cut(const QString& what, const QFont& font, const QString& text, const QRect& space,
-            int flags = Qt::TextShowMnemonic)
+            int flags = Qt::TextShowMnemonic, int clearance = 0)
 {
     const QSize needed = QFontMetrics(font).size(flags, text);
-    if (needed.width() <= space.width() && needed.height() <= space.height())
+    if (needed.width() + 2 * clearance <= space.width() && needed.height() <= space.height())
         return {};
-    return QStringLiteral("%1 \"%2\" in %3 needs %4 x %5 px, has %6 x %7")
+    return QStringLiteral("%1 \"%2\" in %3 needs %4 x %5 px with %6 px clear each side, has %7 x %8")
         .arg(what, text, QFontInfo(font).family())
         .arg(needed.width())
         .arg(needed.height())
+        .arg(clearance)
         .arg(space.width())
         .arg(space.height());
 }
@@ -224,7 +213,15 @@ void CaptionFitTest::captionsFitTheirControls()
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             if (button->text().trimmed().isEmpty())
                 continue;
-            cuts << Cut(button->objectName(), button->font(), button->text(), CaptionSpace(button));
+            // Drawn a little smaller rather than crowd the bevel; with the package's fonts none may need to.
+            const double laidOut = button->parentWidget()->font().pointSizeF();
+            if (atLaidOutSize && button->font().pointSizeF() < laidOut)
+                cuts << QStringLiteral("%1 \"%2\" is drawn at %3 pt instead of %4 pt")
+                            .arg(button->objectName(), button->text())
+                            .arg(button->font().pointSizeF())
+                            .arg(laidOut);
+            cuts << Cut(button->objectName(), button->font(), button->text(), ButtonCaption::Space(*button),
+                        Qt::TextShowMnemonic, ButtonCaption::Clearance);
             ++measured;
         }
         for (const QLabel* label : window->findChildren<QLabel*>()) {

@@ -1,9 +1,10 @@
 // Guards each translated message against the slips that break a text at run time: a lost or extra placeholder,
 // a lost access key, a changed product name, a dropped "..." of a command that opens a window, stray spaces or
-// line breaks.
+// line breaks; two faces' colours spoken alike; and a How to Play that names a button otherwise than it reads.
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -129,6 +130,10 @@ private slots:
     void messagesKeepTheirShape();
     void faultsAreFound_data();
     void faultsAreFound();
+    void colourWordsDiffer_data() { messagesKeepTheirShape_data(); }
+    void colourWordsDiffer();
+    void howToPlayNamesTheButtonsAsTheyRead_data() { messagesKeepTheirShape_data(); }
+    void howToPlayNamesTheButtonsAsTheyRead();
 };
 
 void TsMessagesTest::messagesKeepTheirShape_data()
@@ -163,6 +168,47 @@ void TsMessagesTest::messagesKeepTheirShape()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A player by ear tells the six faces apart by these words alone.
+void TsMessagesTest::colourWordsDiffer()
+{
+    QFETCH(QString, path);
+    QString language;
+    const QStringList colours {QStringLiteral("blue"), QStringLiteral("green"),   QStringLiteral("cyan"),
+                               QStringLiteral("red"),  QStringLiteral("magenta"), QStringLiteral("yellow")};
+    QMap<QString, QString> colourOfWord;
+    for (const Message& message : ReadTs(path, language)) {
+        if (!colours.contains(message.source))
+            continue;
+        QCOMPARE(message.translations.size(), 1);
+        const QString word = message.translations.constFirst().trimmed().toCaseFolded();
+        QVERIFY2(!colourOfWord.contains(word), qPrintable(QStringLiteral("\"%1\" stands for both %2 and %3")
+                                                              .arg(word, colourOfWord.value(word), message.source)));
+        colourOfWord.insert(word, message.source);
+    }
+    QCOMPARE(colourOfWord.size(), colours.size());
+}
+
+// The hint sentence sends the player to Start Over and Next Hint: by the words on those buttons, without the
+// access key's mark, or the player looks for buttons that are not there.
+void TsMessagesTest::howToPlayNamesTheButtonsAsTheyRead()
+{
+    QFETCH(QString, path);
+    QString language;
+    QMap<QString, QString> translationOf;
+    for (const Message& message : ReadTs(path, language)) {
+        if (message.context == QLatin1String("frmQuarvex") && message.translations.size() == 1)
+            translationOf.insert(message.source, message.translations.constFirst());
+    }
+    const QString hints = translationOf.value(
+        QStringLiteral("For some hints, first click the Start Over button, then use the Next Hint button."));
+    QVERIFY(!hints.isEmpty());
+    for (const QString& caption : {QStringLiteral("&Start Over"), QStringLiteral("&Next Hint")}) {
+        const QString words = translationOf.value(caption).remove(QLatin1Char('&'));
+        QVERIFY2(!words.isEmpty() && hints.contains(words),
+                 qPrintable(QStringLiteral("\"%1\" does not name \"%2\"").arg(hints, words)));
+    }
 }
 
 void TsMessagesTest::faultsAreFound_data()

@@ -31,11 +31,8 @@ expect_about_title() {
   local pid=$!
   track_pid "$pid"
   window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  sleep 0.3
   # The menu opens on its first item, How to Play; the last one, a step up from there, is About.
-  xdotool key --clearmodifiers "alt+$help_key"
-  sleep 0.3
+  open_menu "$window" "$help_key"
   xdotool key --clearmodifiers Up Return
   wait_for_active_title "$title" || fail "$settings: About is titled '$(active_title)', not '$title'"
   xdotool key --clearmodifiers Escape
@@ -51,7 +48,7 @@ expect_about_title "LANG=de_DE.UTF-8" h "Über Quarvex"
 expect_about_title "LANG=de_AT.UTF-8" h "Über Quarvex"
 expect_about_title "LANG=de_DE.UTF-8 LANGUAGE=fr:de" a "À propos de Quarvex"
 expect_about_title "LANG=de_DE.UTF-8 LANGUAGE=en:de" h "About Quarvex"
-expect_about_title "LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8" y "Acerca de Quarvex"
+expect_about_title "LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8" u "Acerca de Quarvex"
 expect_about_title "LANG=pt_BR.UTF-8 LC_ALL=C LANGUAGE=pt_BR" h "About Quarvex"
 expect_about_title "LANG=pt_BR.UTF-8" u "Sobre o Quarvex"
 echo "PASS: the game speaks the language its locale asks for, and English under an English or C locale"

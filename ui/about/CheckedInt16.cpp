@@ -1,6 +1,6 @@
 #include "CheckedInt16.h"
 
-#include "ErrorCatalogue.h"
+#include "ErrorNumbers.h"
 #include "NumberedError.h"
 
 #include <limits>

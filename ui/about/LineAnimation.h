@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColourCodes.h"
 #include "Int16.h"
 
 class AnimationBounds;
@@ -10,7 +11,7 @@ class RandomSource;
 // them is 16-bit and an overflow throws NumberedError(ErrorCatalogue::Overflow).
 class LineAnimation {
 public:
-    static constexpr Int16 FirstColour = 8;
+    static constexpr Int16 FirstColour = ColourCode::Gray;
     static constexpr Int16 ColourCount = 8;
     static constexpr Int16 MinSpeed = 20;
     static constexpr Int16 MaxSpeed = 100;

@@ -1,17 +1,18 @@
 #include "ThreedPanel.h"
 
 #include "AccessibleText.h"
+#include "DevicePixelPainter.h"
 #include "DevicePixels.h"
 #include "ErrorCatalogue.h"
 #include "NumberedError.h"
 #include "Twips.h"
+#include "WindowStyle.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTransform>
 
 namespace {
 
@@ -124,9 +125,10 @@ void ThreedPanel::paintEvent(QPaintEvent* event)
     // Drawn afresh when its looks change, or its size or the screen's pixel ratio does; then copied in the
     // screen's own pixels, one to one, onto the device pixels the panel covers: its edges rounded to the nearest.
     QPainter painter(this);
-    const double ratio = painter.device()->devicePixelRatioF();
-    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
-    const QPointF end = painter.deviceTransform().map(QPointF(width(), height()));
+    const DevicePixelPainter devicePixels(painter);
+    const double ratio = devicePixels.Ratio();
+    const QPointF origin = devicePixels.Origin();
+    const QPointF end = devicePixels.ToDevice(QPointF(width(), height()));
     const QPoint corner = origin.toPoint();
     const QSize pixels(end.toPoint().x() - corner.x(), end.toPoint().y() - corner.y());
     if (face_.size() != pixels || faceRatio_ != ratio) {
@@ -134,9 +136,7 @@ void ThreedPanel::paintEvent(QPaintEvent* event)
         faceRatio_ = ratio;
     }
     const QPointF offset = QPointF(corner) - origin;
-    const QRect area =
-        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio).toAlignedRect();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QRect area = devicePixels.Covering(event->rect());
     painter.drawPixmap(offset + area.topLeft(), face_, area);
 }
 
@@ -165,7 +165,8 @@ QPixmap ThreedPanel::DrawFace(QSize pixels, double ratio) const
     face.setDevicePixelRatio(ratio);
     {
         QPainter painter(&face);
-        painter.setPen(foreColor_);
+        // The caption's colour as set, unless a dark or high-contrast button face would swallow it.
+        painter.setPen(WindowStyle::ReadableOn(foreColor_, palette().color(QPalette::Button)));
         painter.setFont(CaptionFont());
         painter.drawText(CaptionArea(), Qt::AlignCenter, DisplayedCaption());
     }

@@ -1,10 +1,13 @@
 #include "frmAbout.h"
 
 #include "AboutParts.h"
+#include "AboutWindowBounds.h"
 #include "AccessKeyButton.h"
-#include "CheckedInt16.h"
+#include "ButtonCaption.h"
+#include "ColourCodes.h"
 #include "ConsolePalette.h"
 #include "CubeIconEngine.h"
+#include "DevicePixelPainter.h"
 #include "ErrorCatalogue.h"
 #include "LinePicture.h"
 #include "NumberedError.h"
@@ -20,14 +23,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QTransform>
 
 QPointer<frmAbout> ProgramWideFrmAbout;
 
 namespace {
 
-const QColor LightBlue(0, 0, 255);
-const QColor LightRed(255, 0, 0);
+const QColor LightBlue = ConsolePalette::Colour(ColourCode::LightBlue);
+const QColor LightRed = ConsolePalette::Colour(ColourCode::LightRed);
 
 // The controls' places in twips: left, top, width, height.
 struct TwipsBox {
@@ -103,10 +105,11 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
     setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
     setFont(WindowStyle::SansBold(8.25));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowStyle::Background());
+    const QColor background = WindowStyle::Background(colours);
+    colours.setColor(QPalette::Window, background);
     setPalette(colours);
 
-    picture_ = parts.CreatePicture(size(), WindowStyle::Background(), devicePixelRatioF());
+    picture_ = parts.CreatePicture(size(), background, devicePixelRatioF());
     BuildControls(parts);
 }
 
@@ -152,6 +155,7 @@ void frmAbout::BuildPanels(AboutParts& parts)
     aTxtBoxes[1]->SetCaption(CreditCaption());
 
     pnlEMail = parts.CreatePanel(this, QStringLiteral("pnlEMail"));
+    bounds_ = std::make_unique<AboutWindowBounds>(*this, *pnlEMail);
     pnlEMail->setObjectName(QStringLiteral("pnlEMail"));
     pnlEMail->setGeometry(ContactBox.Pixels());
     pnlEMail->SetForeColor(LightBlue);
@@ -170,6 +174,8 @@ void frmAbout::BuildButtons()
         aCmdButtons[k] = button;
     }
     aCmdButtons[ButtonOk]->setDefault(true);
+    for (QPushButton* button : aCmdButtons)
+        ButtonCaption::Fit(*button);
     setTabOrder(aCmdButtons[ButtonOk], aCmdButtons[ButtonClear]);
     aCmdButtons[ButtonOk]->setFocus();
 }
@@ -194,10 +200,10 @@ void frmAbout::Form_Load()
         setWindowTitle(tr("About %1").arg(ProductInfo::Name()));
 
         aTxtBoxes[0]->SetCaption(ProductInfo::Name());
-        SetPanelFont(aTxtBoxes[0], true, false, QStringLiteral("Times New Roman"), 24);
-        SetPanelFont(aTxtBoxes[1], true, false, QStringLiteral("Times New Roman"), 14);
+        SetPanelFont(aTxtBoxes[0], true, false, WindowStyle::SerifFamily(), 24);
+        SetPanelFont(aTxtBoxes[1], true, false, WindowStyle::SerifFamily(), 14);
         aTxtBoxes[2]->SetCaption(tr("Version %1").arg(ProductInfo::Version()));
-        SetPanelFont(aTxtBoxes[2], false, true, QStringLiteral("Times New Roman"), 12);
+        SetPanelFont(aTxtBoxes[2], false, true, WindowStyle::SerifFamily(), 12);
         pnlEMail->SetCaption(tr("e-mail: %1").arg(ProductInfo::EMail()) + QStringLiteral("\r\n") +
                              tr("home page: %1").arg(ProductInfo::HomePage()));
 
@@ -207,7 +213,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::Initialize()
 {
-    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*this); });
+    Trapped(QStringLiteral("Initialize"), std::nullopt, [this] { animation_.Initialize(*bounds_); });
 }
 
 void frmAbout::aTimers_Timer(Int16 index)
@@ -215,7 +221,7 @@ void frmAbout::aTimers_Timer(Int16 index)
     Trapped(QStringLiteral("aTimers_Timer"), index, [this, index] {
         if (index != 0)
             return;
-        animation_.Step(*this);
+        animation_.Step(*bounds_);
         const LineAnimation::Members& m = animation_.State();
         update(picture_->DrawLine({m.LineX1, m.LineY1}, {m.LineX2, m.LineY2}, LineColourOf(m.LineColour)));
     });
@@ -268,26 +274,15 @@ const QImage& frmAbout::Picture() const
     return picture_->Image();
 }
 
-Int16 frmAbout::ClientWidth() const
-{
-    return CheckedInt16::From(Twips::FromPixels(width()));
-}
-
-Int16 frmAbout::ContactTop() const
-{
-    return CheckedInt16::From(pnlEMail->Top());
-}
-
 void frmAbout::paintEvent(QPaintEvent* event)
 {
     // One copy per rectangle of the region. The shadow bars, opaque, cut holes in it, and through a clip of
     // many rectangles Qt would blend the picture span by span on its thread pool, which costs more than it saves.
     // The picture has the screen's pixels: in them each part is copied one to one.
     QPainter painter(this);
-    const double ratio = picture_->Ratio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const DevicePixelPainter devicePixels(painter, picture_->Ratio());
     for (const QRect& part : event->region()) {
-        const QRect pixels = QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+        const QRect pixels = devicePixels.Covering(part);
         painter.setClipRect(pixels);
         painter.drawImage(pixels.topLeft(), picture_->Image(), pixels);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AnimationBounds.h"
 #include "Int16.h"
 #include "LineAnimation.h"
 
@@ -14,6 +13,7 @@
 #include <optional>
 
 class AboutParts;
+class AboutWindowBounds;
 class LinePicture;
 class QImage;
 class QKeyEvent;
@@ -26,7 +26,7 @@ class ThreedPanel;
 // The About window: the product name, credit, version and contact lines on four raised panels over a picture
 // of bouncing coloured lines, one new line every 50 ms. Everything is laid out and animated in twips.
 // Each procedure traps its errors, reports them through QuarvexBas::ReportError and closes the window.
-class frmAbout final : public QDialog, private AnimationBounds {
+class frmAbout final : public QDialog {
     Q_OBJECT
 
 public:
@@ -87,10 +87,8 @@ private:
     // so the 50 ms ticks cost no formatting.
     void Trapped(const QString& procedure, std::optional<Int16> index, const std::function<void()>& work);
 
-    Int16 ClientWidth() const override;
-    Int16 ContactTop() const override;
-
     LineAnimation animation_;
+    std::unique_ptr<AboutWindowBounds> bounds_; // read by animation_ from the panels built below
     std::unique_ptr<LinePicture> picture_;
     std::array<ThreedPanel*, PanelCount> aTxtBoxes {};
     ThreedPanel* pnlEMail = nullptr;

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPoint>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -124,10 +126,11 @@ std::optional<QColor> HexagonPixel(const HexagonCover& cover, int x, int y, bool
 
 } // namespace
 
-QImage CubeIconArt::Render(int size)
+QImage CubeIconArt::Render(int size, Ground ground)
 {
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const bool onWhite = ground == Ground::White;
+    QImage image(size, size, onWhite ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(onWhite ? QColor(Qt::white) : QColor(Qt::transparent));
 
     const int step = StepFor(size);
     const TileGeometry geometry(step);
@@ -152,4 +155,33 @@ QImage CubeIconArt::Render(int size)
     for (const QPoint at : cutOutline)
         image.setPixelColor(std::clamp(at.x(), 0, size - 1), std::clamp(at.y(), 0, size - 1), Qt::black);
     return image;
+}
+
+QByteArray CubeIconArt::Svg()
+{
+    // On the window's lattice every corner is a whole pixel; the outline runs through the middle of the pixels
+    // that the drawn icons blacken, one unit wide, and a unit of ground surrounds the hexagon as in the PNGs.
+    const TileGeometry geometry(TileGeometry::WindowStep);
+    const QSize hexagon = geometry.HexagonSize();
+    const int side = hexagon.height() + 2;
+    const CubeState cube = ScrambledCube();
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%1\" "
+                                 "height=\"%1\" viewBox=\"%2 -1 %1 %1\">\n"
+                                 "<g stroke=\"#000000\" stroke-width=\"1\" stroke-linejoin=\"round\">\n")
+                      .arg(side)
+                      .arg(-(side - hexagon.width()) / 2);
+    for (const auto [shape, face] : VisibleFaces) {
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
+            QStringList points;
+            for (const QPoint corner : geometry.ShapeCorners(shape)) {
+                const QPoint at = geometry.Corner(shape, tile) + corner;
+                points << QStringLiteral("%1.5,%2.5").arg(at.x()).arg(at.y());
+            }
+            svg += QStringLiteral("<polygon fill=\"%1\" points=\"%2\"/>\n")
+                       .arg(ConsolePalette::Colour(cube.Cube(face, tile)).name(), points.join(QLatin1Char(' ')));
+        }
+    }
+    svg += QStringLiteral("</g>\n</svg>\n");
+    return svg.toUtf8();
 }

@@ -59,6 +59,16 @@ bool TileGeometry::IsOutline(TileShape shape, int x, int y) const
     return y == rows.first || y == rows.last || sideColumn;
 }
 
+std::array<QPoint, 4> TileGeometry::ShapeCorners(TileShape shape) const
+{
+    switch (shape) {
+    case TileShape::Top: return {{{step_, 0}, {2 * step_, rise_}, {step_, 2 * rise_}, {0, rise_}}};
+    case TileShape::Left: return {{{0, 0}, {step_, rise_}, {step_, rise_ + step_}, {0, step_}}};
+    case TileShape::Right: return {{{0, rise_}, {step_, 0}, {step_, step_}, {0, rise_ + step_}}};
+    }
+    return {};
+}
+
 QPoint TileGeometry::Corner(TileShape shape, int tile) const
 {
     const int r = tile / 4;

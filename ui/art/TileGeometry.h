@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CubeView.h"
 #include "Int16.h"
 
 #include <QPoint>
@@ -22,9 +23,10 @@ struct VisibleFace {
     Int16 face;
 };
 
-// The drawing shows the top (face 4), the left (face 0) and the right face (face 1), in this order.
-inline constexpr std::array<VisibleFace, 3> VisibleFaces {
-    {{TileShape::Top, 4}, {TileShape::Left, 0}, {TileShape::Right, 1}}};
+// The drawing shows the engine's visible faces, each in the shape of its place: top, left, right.
+inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, CubeView::VisibleFaceNumbers[0]},
+                                                           {TileShape::Left, CubeView::VisibleFaceNumbers[1]},
+                                                           {TileShape::Right, CubeView::VisibleFaceNumbers[2]}}};
 
 // The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb `rise` pixels over
 // those (2/3 of the step, rounded) and the side tiles stand `step` pixels tall. The window uses step 15, where
@@ -51,6 +53,11 @@ public:
     // Returns whether pixel (x, y) is outline: the first and last opaque pixel of its column and, in the
     // side tiles, the first and last column. Where neighbouring tiles overlap, both draw outline.
     bool IsOutline(TileShape shape, int x, int y) const;
+
+    // Returns the four corners of a shape in its picture, the pixels where its outline turns, clockwise: from the
+    // top one for the top tile ((15, 0), (30, 10), (15, 20), (0, 10) at step 15), from the upper left for the side
+    // tiles.
+    std::array<QPoint, 4> ShapeCorners(TileShape shape) const;
 
     // Returns the top-left corner of a tile's picture, relative to the top-left of the hexagon's bounds.
     QPoint Corner(TileShape shape, int tile) const;

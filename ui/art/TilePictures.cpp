@@ -1,11 +1,14 @@
 #include "TilePictures.h"
 
+#include "ColourCodes.h"
 #include "ConsolePalette.h"
 
 namespace {
 
-// The colour codes that have a picture: the checkerboard 6 and the palette colours 9 to 15.
-constexpr std::array<Int16, 8> PictureCodes {6, 9, 10, 11, 12, 13, 14, 15};
+// The colour codes that have a picture: the checkerboard and the palette colours light blue to white.
+constexpr std::array<Int16, 8> PictureCodes {ColourCode::Checkerboard, ColourCode::LightBlue, ColourCode::LightGreen,
+                                             ColourCode::LightCyan,    ColourCode::LightRed,  ColourCode::LightMagenta,
+                                             ColourCode::Yellow,       ColourCode::White};
 
 } // namespace
 
@@ -31,10 +34,10 @@ TilePictures::TilePictures(int step) : geometry_(step)
 
 QColor TilePictures::FillColour(Int16 code, int x, int y)
 {
-    if (code == 6) {
-        return (x + y) % 2 == 0 ? ConsolePalette::Colour(12) : ConsolePalette::Colour(14);
+    if (code == ColourCode::Checkerboard) {
+        return ConsolePalette::Colour((x + y) % 2 == 0 ? ColourCode::LightRed : ColourCode::Yellow);
     }
-    if (code >= 9 && code <= 15) {
+    if (code >= ColourCode::LightBlue && code <= ColourCode::White) {
         return ConsolePalette::Colour(code);
     }
     return Qt::black;

@@ -1,21 +1,16 @@
 #include "CubePicture.h"
 
 #include "AccessibleText.h"
+#include "ColourCodes.h"
+#include "DevicePixelPainter.h"
 
 #include <QAccessible>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTransform>
 
 #include <cmath>
 
 #include <utility>
-
-namespace {
-
-constexpr Int16 White = 15;
-
-} // namespace
 
 CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
 {
@@ -23,7 +18,7 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
     QAccessible::installFactory(
         AccessibleText::Factory<CubePicture, QAccessible::StaticText, &CubePicture::SpokenText>);
     for (auto& face : codes_)
-        face.fill(White);
+        face.fill(ColourCode::White);
     setGeometry(HexagonBounds());
     // Like the tile images it stands for, the drawing takes no input.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -65,16 +60,15 @@ const DeviceTileArt& CubePicture::ArtFor(double ratio)
 void CubePicture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const double ratio = painter.device()->devicePixelRatioF();
-    const DeviceTileArt& art = ArtFor(ratio);
-
     // From here on in device pixels, the pictures copied one to one: the hexagon is centred on the place it has
     // in the layout, its corner on a whole device pixel wherever this widget's own corner falls.
-    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const DevicePixelPainter pixels(painter);
+    const double ratio = pixels.Ratio();
+    const DeviceTileArt& art = ArtFor(ratio);
+    const QPointF origin = pixels.Origin();
     const QSizeF room = QSizeF(size()) * ratio;
     const QPointF corner(std::round(origin.x() + (room.width() - art.HexagonSize().width()) / 2),
                          std::round(origin.y() + (room.height() - art.HexagonSize().height()) / 2));
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const QPointF offset = corner - origin;
     for (const VisibleFace& visible : VisibleFaces) {
         const TileShape shape = visible.shape;

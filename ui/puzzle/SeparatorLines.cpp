@@ -1,11 +1,13 @@
 #include "SeparatorLines.h"
 
+#include "ColourCodes.h"
+#include "ConsolePalette.h"
+#include "DevicePixelPainter.h"
 #include "DevicePixels.h"
 
 #include <QColor>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTransform>
 
 #include <cmath>
 
@@ -22,20 +24,19 @@ void SeparatorLines::Place(const Line& grayLine, const Line& whiteLine)
 void SeparatorLines::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const double ratio = painter.device()->devicePixelRatioF();
-    const int thickness = DevicePixelsPerLayoutPixel(ratio);
-
     // From here on in device pixels, from the first whole row and column inside this widget, wherever its own
     // corner falls (at 150 % the client area starts at a half pixel); each layout row is `thickness` device rows.
-    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const DevicePixelPainter pixels(painter);
+    const double ratio = pixels.Ratio();
+    const int thickness = DevicePixelsPerLayoutPixel(ratio);
+    const QPointF origin = pixels.Origin();
     const double top = std::round(origin.y());
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const auto paint = [&](const Line& line, const QColor& colour) {
         const double left = std::round(origin.x() + line.X1 * ratio);
         const double right = std::round(origin.x() + line.X2 * ratio);
         painter.fillRect(QRectF(left - origin.x(), top - origin.y() + line.Y * thickness, right - left, thickness),
                          colour);
     };
-    paint(gray_, QColor(128, 128, 128));
-    paint(white_, QColor(255, 255, 255));
+    paint(gray_, ConsolePalette::Colour(ColourCode::Gray));
+    paint(white_, ConsolePalette::Colour(ColourCode::White));
 }

@@ -2,11 +2,17 @@
 
 #include "AboutOpener.h"
 #include "AccessKeyButton.h"
+#include "ButtonCaption.h"
 #include "CubeDescription.h"
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
+#include "HowToPlay.h"
 #include "MessageBoxes.h"
 #include "NoticeLabel.h"
+#include "ProductInfo.h"
+#include "PuzzleLayout.h"
+#include "SpokenCubeWords.h"
+#include "TurnButtonWords.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
 
@@ -26,144 +32,16 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Quarvex");
-
-constexpr QSize LayerButtonSize {9, 13};
-constexpr QSize CubeButtonSize {25, 25};
-
-
-// Each layer button stands at one end of its layer; k is the layer's place within its axis class.
-QPoint LayerButtonPosition(Int16 move)
-{
-    const int k = CubeState::LayerOf(move);
-    const bool forward = CubeState::IsForward(move);
-    const CubeState::Axis axis = CubeState::AxisOf(move);
-    if (axis == CubeState::Axis::Rows) {
-        return forward ? QPoint(86, 120 + 16 * k) : QPoint(224, 120 + 16 * k);
-    }
-    if (axis == CubeState::Axis::LeftColumns) {
-        return forward ? QPoint(99 + 15 * k, 190 + 10 * k) : QPoint(167 + 15 * k, 68 + 10 * k);
-    }
-    return forward ? QPoint(167 + 15 * k, 220 - 10 * k) : QPoint(99 + 15 * k, 98 - 10 * k);
-}
-
-// What a screen reader says of a turn button: a short name heard on every Tab, and the detail after it.
-struct ButtonWords {
-    QString name;
-    QString description;
-};
-
-// A layer button, as the player sees it: rows counted from the top, columns from the left, 1 to 4. The top face
-// is counted as seen over the left face, as the cube's spoken text counts it, so a right-face column meets the
-// top face's row 5 - n.
-ButtonWords LayerButtonWords(Int16 move)
-{
-    const int n = CubeState::LayerOf(move) + 1;
-    const int topRow = 5 - n;
-    const bool forward = CubeState::IsForward(move);
-    const CubeState::Axis axis = CubeState::AxisOf(move);
-    if (axis == CubeState::Axis::Rows) {
-        if (forward)
-            return {frmQuarvex::tr("Row %1 to the right").arg(n),
-                    frmQuarvex::tr("Turn row %1 of the left face onto the right face").arg(n)};
-        return {frmQuarvex::tr("Row %1 to the left").arg(n),
-                frmQuarvex::tr("Turn row %1 of the right face onto the left face").arg(n)};
-    }
-    if (axis == CubeState::Axis::LeftColumns) {
-        if (forward)
-            return {frmQuarvex::tr("Left column %1 up").arg(n),
-                    frmQuarvex::tr("Turn column %1 of the left face up onto the top face, where it stays column %1")
-                        .arg(n)};
-        return {
-            frmQuarvex::tr("Left column %1 down").arg(n),
-            frmQuarvex::tr("Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
-                .arg(n)};
-    }
-    if (forward)
-        return {frmQuarvex::tr("Right column %1 up").arg(n),
-                frmQuarvex::tr("Turn column %1 of the right face up onto the top face, where it becomes row %2")
-                    .arg(n)
-                    .arg(topRow)};
-    return {frmQuarvex::tr("Right column %1 down").arg(n),
-            frmQuarvex::tr("Turn row %2 of the top face, the strip above column %1 of the right face, down onto it")
-                .arg(n)
-                .arg(topRow)};
-}
-
-struct CubeButtonSpec {
-    QPoint position;
-    const char* caption;
-    const char* name;
-    const char* description;
-};
-
-const std::array<CubeButtonSpec, 6> CubeButtons {{
-    {{48, 136},
-     "",
-     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to right"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face to the right, the back-left face into view")},
-    {{88, 224},
-     "",
-     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to top"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face up to the top, the bottom face into view")},
-    {{248, 136},
-     "",
-     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to left"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face to the left, the back-right face into view")},
-    {{208, 56},
-     "",
-     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to left"),
-     QT_TRANSLATE_NOOP("frmQuarvex",
-                       "Turn the whole cube: the top face down to the left, the back-right face into view")},
-    {{88, 56},
-     " ",
-     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to right"),
-     QT_TRANSLATE_NOOP("frmQuarvex",
-                       "Turn the whole cube: the top face down to the right, the back-left face into view")},
-    {{208, 224},
-     " ",
-     QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to top"),
-     QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face up to the top, the bottom face into view")},
-}};
-
-// The words of the cube's spoken text, translated; English is the source.
-CubeWords SpokenCubeWords()
-{
-    const auto word = [](const QString& text) { return text.toStdString(); };
-    return {{word(frmQuarvex::tr("blue")), word(frmQuarvex::tr("green")), word(frmQuarvex::tr("cyan")),
-             word(frmQuarvex::tr("red")), word(frmQuarvex::tr("magenta")), word(frmQuarvex::tr("yellow"))},
-            {word(frmQuarvex::tr("Top face, row %1: %2, %3, %4, %5.")),
-             word(frmQuarvex::tr("Left face, row %1: %2, %3, %4, %5.")),
-             word(frmQuarvex::tr("Right face, row %1: %2, %3, %4, %5."))},
-            word(frmQuarvex::tr("The cube is solved.")),
-            word(frmQuarvex::tr("The cube is not solved yet."))};
-}
-
-// The layer buttons in focus order, after Start Over, Next Hint and the six cube buttons.
-constexpr std::array<Int16, 24> LayerFocusOrder {16, 17, 18, 19, 7, 6, 5, 4, 11, 10, 9,  8,
-                                                 15, 14, 13, 12, 3, 2, 1, 0, 24, 25, 26, 27};
-
-// The title line and the four sentences, each after an empty line; translators see one sentence at a time.
-QString HowToPlay()
-{
-    const QString paragraph = QStringLiteral("\r\n\r\n");
-    return QStringLiteral("QUARVEX") + paragraph +
-           frmQuarvex::tr(
-               "To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.") +
-           paragraph + frmQuarvex::tr("Use the small buttons to rotate a section of the cube.") + paragraph +
-           frmQuarvex::tr("Use the large buttons to rotate the entire cube.") + paragraph +
-           frmQuarvex::tr("For some hints, first click the Start Over button, then use the Next Hint button.");
-}
-
 QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new AccessKeyButton(caption, client);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    ButtonCaption::Fit(*button);
     return button;
 }
 
-void Describe(QPushButton* button, const ButtonWords& words)
+void Describe(QPushButton* button, const TurnButtonWords& words)
 {
     button->setAccessibleName(words.name);
     button->setAccessibleDescription(words.description);
@@ -180,13 +58,13 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(Title);
+    setWindowTitle(ProductInfo::Name());
     setWindowIcon(CubeIconEngine::Icon());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, WindowStyle::Background());
+    palette.setColor(QPalette::Window, WindowStyle::Background(palette));
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFont(WindowStyle::SansBold(8.25));
@@ -212,11 +90,10 @@ void frmQuarvex::BuildMenus()
         const QString caption = count < 10 ? tr("&%n Random Rotations", nullptr, count) : tr("1&0 Random Rotations");
         QAction* item = menuGame->addAction(caption);
         item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
-        item->setCheckable(true);
-        item->setChecked(count == Puzzle::MinRotationCount);
         connect(item, &QAction::triggered, this, [this, count] { MenuFlips_Click(count); });
         rotationItems_[count - Puzzle::MinRotationCount] = item;
     }
+    CheckRotationItem(Puzzle::MinRotationCount);
     menuGame->addSeparator();
     QAction* menuExit = menuGame->addAction(tr("E&xit"));
     menuExit->setObjectName(QStringLiteral("MenuExit"));
@@ -240,7 +117,7 @@ void frmQuarvex::BuildControls(QWidget* client)
 
     lblYouWon = new NoticeLabel(tr("You did it!"), client);
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
-    lblYouWon->setGeometry(24, 16, 273, 25);
+    lblYouWon->setGeometry(PuzzleLayout::YouWonGeometry);
     lblYouWon->setAlignment(Qt::AlignCenter);
     lblYouWon->setFont(WindowStyle::SansBold(13.5));
     // The label has no colours of its own: the button face behind, the button text in front.
@@ -253,27 +130,29 @@ void frmQuarvex::BuildControls(QWidget* client)
     picture_->setObjectName(QStringLiteral("CubePicture"));
 
     for (Int16 k = 0; k < CubeButtonCount; ++k) {
-        const CubeButtonSpec& spec = CubeButtons[k];
-        QPushButton* button = MakeButton(client, QStringLiteral("ButtonCube(%1)").arg(k),
-                                         QString::fromLatin1(spec.caption), QRect(spec.position, CubeButtonSize));
-        Describe(button, {tr(spec.name), tr(spec.description)});
+        const PuzzleLayout::CubeButtonPlace& place = PuzzleLayout::CubeButtons[k];
+        QPushButton* button =
+            MakeButton(client, QStringLiteral("ButtonCube(%1)").arg(k), QString::fromLatin1(place.caption),
+                       QRect(place.position, PuzzleLayout::CubeButtonSize));
+        Describe(button, TurnButtonWords::ForCubeTurn(k));
         connect(button, &QPushButton::clicked, this, [this, k] { ButtonCube_Click(k); });
         ButtonCube[k] = button;
     }
     // A layer button's index is its move number.
     for (const Int16 move : CubeState::LayerMoves) {
         QPushButton* button = MakeButton(client, QStringLiteral("ButtonFlip(%1)").arg(move), QString(),
-                                         QRect(LayerButtonPosition(move), LayerButtonSize));
-        Describe(button, LayerButtonWords(move));
+                                         QRect(PuzzleLayout::LayerButtonPosition(move), PuzzleLayout::LayerButtonSize));
+        Describe(button, TurnButtonWords::ForLayerMove(move));
         connect(button, &QPushButton::clicked, this, [this, move] { ButtonFlip_Click(move); });
         ButtonFlip[move] = button;
     }
 
-    ButtonStartOver = MakeButton(client, QStringLiteral("ButtonStartOver"), tr("&Start Over"), QRect(64, 296, 89, 25));
+    ButtonStartOver =
+        MakeButton(client, QStringLiteral("ButtonStartOver"), tr("&Start Over"), PuzzleLayout::StartOverGeometry);
     ButtonStartOver->setAccessibleDescription(
         tr("Return the cube to the position this game started from, with the hints on again"));
     connect(ButtonStartOver, &QPushButton::clicked, this, &frmQuarvex::ButtonStartOver_Click);
-    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), tr("&Next Hint"), QRect(168, 296, 89, 25));
+    ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), tr("&Next Hint"), PuzzleLayout::NextHintGeometry);
     ButtonSolve->setAccessibleDescription(
         tr("Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over"));
     connect(ButtonSolve, &QPushButton::clicked, this, &frmQuarvex::ButtonSolve_Click);
@@ -283,8 +162,8 @@ void frmQuarvex::SetFocusOrder()
 {
     std::vector<QWidget*> order {ButtonStartOver, ButtonSolve};
     order.insert(order.end(), ButtonCube.begin(), ButtonCube.end());
-    std::transform(LayerFocusOrder.begin(), LayerFocusOrder.end(), std::back_inserter(order),
-                   [this](Int16 move) { return ButtonFlip[move]; });
+    std::transform(PuzzleLayout::LayerFocusOrder.begin(), PuzzleLayout::LayerFocusOrder.end(),
+                   std::back_inserter(order), [this](Int16 move) { return ButtonFlip[move]; });
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     ButtonStartOver->setFocus();
@@ -325,8 +204,13 @@ void frmQuarvex::Form_Activate()
 
 void frmQuarvex::CheckRotationItem(Int16 count)
 {
-    for (Int16 n = Puzzle::MinRotationCount; n <= Puzzle::MaxRotationCount; ++n)
-        rotationItems_[n - Puzzle::MinRotationCount]->setChecked(n == count);
+    // Only the checked item is checkable: styles such as Fusion draw an empty box beside every other checkable
+    // item, which reads as nine options to tick, where the menu means a mark beside the count in force alone.
+    for (Int16 n = Puzzle::MinRotationCount; n <= Puzzle::MaxRotationCount; ++n) {
+        QAction* item = rotationItems_[n - Puzzle::MinRotationCount];
+        item->setCheckable(n == count);
+        item->setChecked(n == count);
+    }
 }
 
 void frmQuarvex::ButtonFlip_Click(Int16 index)
@@ -358,7 +242,7 @@ void frmQuarvex::MenuFlips_Click(Int16 count)
 
 void frmQuarvex::MenuInstructions_Click()
 {
-    boxes_.Show(this, Title, HowToPlay(), QMessageBox::NoIcon);
+    boxes_.Show(this, ProductInfo::Name(), HowToPlayText(), QMessageBox::NoIcon);
 }
 
 void frmQuarvex::MenuAbout_Click()
@@ -391,9 +275,9 @@ void frmQuarvex::SetYouWonVisible(bool visible)
 void frmQuarvex::SetSolveEnabled(bool enabled)
 {
     if (!enabled && ButtonSolve->hasFocus()) {
-        // Qt would pass the focus on to the first cube button. Start Over sits next to Next Hint, is where the
-        // window opens, and is what brings the hints back, so a player by ear stays where they were.
-        ButtonStartOver->setFocus(Qt::OtherFocusReason);
+        // On to the next control in the focus order, the first cube button: one more press of the same key
+        // turns the whole cube, which keeps a solved cube solved, where Start Over would undo the win.
+        ButtonCube[0]->setFocus(Qt::OtherFocusReason);
         // The focus change is spoken over the win's announcement; the win is what the player must hear.
         lblYouWon->AnnounceAgain();
     }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "ErrorNumbers.h"
 #include "Int16.h"
 
 #include <QString>
 
-// The error numbers the About window can meet and their standard texts, one fixed text per number.
+// The standard texts of the error numbers (ErrorNumbers.h), one fixed text per number.
 namespace ErrorCatalogue {
-
-// A 16-bit member of the animation left its range.
-inline constexpr Int16 Overflow = 6;
-// Memory ran out.
-inline constexpr Int16 OutOfMemory = 7;
-// Something failed that carries no number of its own.
-inline constexpr Int16 InternalError = 51;
-// A panel refused a value for one of its properties, or could not give one.
-inline constexpr Int16 InvalidPropertyValue = 380;
 
 // Returns the standard text of an error number; every number without one of its own shares one text.
 QString Description(Int16 number);

@@ -1,6 +1,6 @@
 #include "NumberedError.h"
 
-#include "ErrorCatalogue.h"
+#include "ErrorNumbers.h"
 
 #include <new>
 

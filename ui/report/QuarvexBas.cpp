@@ -3,7 +3,6 @@
 #include "ErrorCatalogue.h"
 #include "MessageBoxes.h"
 #include "ProductInfo.h"
-#include "QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,15 +15,8 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
+// Owned by whoever installed them: the program's one set of message boxes, or a test's fake.
 MessageBoxes* installedBoxes = nullptr;
-
-MessageBoxes& Boxes()
-{
-    static QtMessageBoxes realBoxes;
-    if (installedBoxes != nullptr)
-        return *installedBoxes;
-    return realBoxes;
-}
 
 // Runs one step of the report; whatever it throws is dropped so the report goes on with the next step.
 void Attempt(const std::function<void()>& step) noexcept
@@ -82,8 +74,10 @@ void QuarvexBas::ReportError(const QString& procedureText, const QString& module
     Attempt([&] { message = ReportMessage(description, moduleName, procedureText, extraText); });
 
     Attempt([&] {
-        Boxes().Show(QApplication::activeWindow(),
-                     QCoreApplication::translate("QuarvexBas", "%1 - Error").arg(ProductInfo::Name()), message,
-                     QMessageBox::Critical);
+        const QString title = QCoreApplication::translate("QuarvexBas", "%1 - Error").arg(ProductInfo::Name());
+        if (installedBoxes != nullptr)
+            installedBoxes->Show(QApplication::activeWindow(), title, message, QMessageBox::Critical);
+        else
+            qCritical("%s\n%s", qUtf8Printable(title), qUtf8Printable(message));
     });
 }

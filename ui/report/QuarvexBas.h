@@ -9,8 +9,9 @@ class MessageBoxes;
 // The program's error report: one modal box of fixed layout for an error a procedure has trapped.
 namespace QuarvexBas {
 
-// Makes ReportError show its boxes through boxes (not owned; it must outlive its use); null restores the real
-// message box.
+// Makes ReportError show its boxes through boxes (not owned; it must stay until it is replaced or null is
+// installed). The program installs its one set of real boxes at start; with none installed, a report goes to the
+// standard error stream instead.
 void InstallMessageBoxes(MessageBoxes* boxes);
 
 // Returns the report's text: the quoted description, an empty line, the module and procedure lines, and the

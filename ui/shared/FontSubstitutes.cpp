@@ -1,5 +1,7 @@
 #include "FontSubstitutes.h"
 
+#include "WindowStyle.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -8,10 +10,9 @@ void InstallFontSubstitutes()
     // Substitutes apply only where the named family is missing, so Windows keeps its own fonts.
     // Liberation Serif has Times New Roman's metrics; Liberation Sans has Arial's, which is close to
     // MS Sans Serif's bold at 8.25 pt and keeps the captions inside their buttons.
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("Times"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+    QFont::insertSubstitutions(WindowStyle::SerifFamily(), {QStringLiteral("Liberation Serif"), QStringLiteral("Times"),
+                                                            QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(WindowStyle::SansFamily(),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
 }

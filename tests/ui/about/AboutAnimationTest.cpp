@@ -7,7 +7,6 @@
 #include "LinePicture.h"
 #include "QuarvexBas.h"
 #include "ScriptedRandomSource.h"
-#include "SeededRandomSource.h"
 #include "SpinningMessageBoxes.h"
 #include "StartDraws.h"
 #include "ThreedPanel.h"
@@ -217,7 +216,7 @@ private slots:
         QuietStart.PushTo(random);
         std::mt19937 stream(20240229);
         for (int i = 0; i < 20000; ++i)
-            random.PushValue(Draw24Bits(stream));
+            random.PushValue(RandomSource::FromTop24Bits(stream()));
         AboutSession session(random);
 
         QVERIFY(session.Open(AboutSession::Ticks::Held, [&](frmAbout& window) {

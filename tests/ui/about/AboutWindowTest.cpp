@@ -1,5 +1,6 @@
 // The About window as laid out and loaded: frame, panels (as drawn and as screen readers read them), shadow bars,
-// buttons and keys, the running timer, lines beneath the controls, and repainting no more than each new line.
+// buttons and keys, the running timer, lines beneath the controls, repainting no more than each new line, and all
+// of it at once on Clear.
 #include "AboutChecks.h"
 #include "AboutProbe.h"
 #include "AboutSession.h"
@@ -19,6 +20,7 @@
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -157,6 +159,9 @@ private slots:
             lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             QCOMPARE(spoken->text(QAccessible::Name), lines);
             QCOMPARE(spoken->textInterface()->text(0, spoken->textInterface()->characterCount()), lines);
+            // A range in the middle, as a reader asks for one line or word of it.
+            const auto third = static_cast<int>(lines.size() / 3);
+            QCOMPARE(spoken->textInterface()->text(third, 2 * third), lines.mid(third, third));
             // Centred and in its colour: the caption's pixels sit around the middle of the panel.
             const QImage face = panel->grab().toImage();
             QRect ink;
@@ -403,6 +408,37 @@ private slots:
             window.aTimers_Timer(0);
             QTRY_VERIFY(!recorder.painted.isEmpty());
             QCOMPARE(recorder.painted.boundingRect(), QRect(QPoint(20, 30), QPoint(100, 60)));
+        }));
+    }
+
+    void clearRepaintsTheWholeWindowAtOnce()
+    {
+        AboutSession session(random_);
+        QVERIFY(session.Open(AboutSession::Ticks::Held, [](frmAbout& window) {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QColor green(0, 255, 0);
+            // What the screen shows, not what a fresh render would: the offscreen screen reads the backing store.
+            const auto shownGreen = [&window, green] {
+                const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        if (shown.pixelColor(x, y) == green)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            // Green lines across the open strip between the version panel and the buttons; the ticks are held,
+            // so nothing but Clear itself can repaint them away.
+            window.Animation().SetState({0, 10, 300, 3300, 5000, 3300, 0, 0, 0, 0});
+            window.aTimers_Timer(0);
+            window.Animation().SetState({0, 10, 300, 3340, 2000, 3600, 0, 0, 0, 0});
+            window.aTimers_Timer(0);
+            QTRY_VERIFY(shownGreen());
+            PaintRecorder recorder(&window);
+            window.aCmdButtons_Click(1);
+            QTRY_VERIFY(!recorder.painted.isEmpty());
+            QVERIFY(!shownGreen());
         }));
     }
 

@@ -1,7 +1,7 @@
 // Guards the About window's 16-bit arithmetic at both of its limits, from both sides: the limit itself fits,
 // one beyond it throws Overflow.
 #include "CheckedInt16.h"
-#include "ErrorCatalogue.h"
+#include "ErrorNumbers.h"
 #include "NumberedError.h"
 
 #include <gtest/gtest.h>

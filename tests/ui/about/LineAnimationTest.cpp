@@ -1,9 +1,9 @@
 // Guards the About window's line animation on its own, through a fake bounds source and scripted draws: the
 // start, the bounce before each bound, the colour schedule, the speeds a turn picks, and 16-bit overflow.
 #include "LineAnimation.h"
-#include "AboutChecks.h"
 #include "AnimationBounds.h"
-#include "ErrorCatalogue.h"
+#include "AnimationMembers.h"
+#include "ErrorNumbers.h"
 #include "NumberedError.h"
 #include "ScriptedRandomSource.h"
 
@@ -19,7 +19,7 @@ using Members = LineAnimation::Members;
 // How GoogleTest shows the members in a failure.
 std::ostream& operator<<(std::ostream& out, const Members& m)
 {
-    return out << AboutChecks::Describe(m).toStdString();
+    return out << AnimationMembers::Describe(m);
 }
 
 namespace {
@@ -44,8 +44,8 @@ constexpr int SpeedDraws = LineAnimation::MaxSpeed - LineAnimation::MinSpeed + 1
 // Both points well inside 1000 x 600, tick count 3, light red.
 constexpr Members Middle {3, 12, 500, 300, 400, 200, 30, -40, 50, -60};
 
-using AboutChecks::Position;
-using AboutChecks::Speed;
+using AnimationMembers::Position;
+using AnimationMembers::Speed;
 
 TEST(LineAnimationTest, StartsWithinTheBoundsItIsGiven)
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a virtual X server with a window manager: File > 5 Random Rotations, Help > About
-# opens "About Quarvex" centred by its frame and carrying the game's icon, lines build up on the background behind the panels, Alt+C clears them, Esc closes the
-# window and the puzzle window is active again with only "5 Random Rotations" checked.
+# opens "About Quarvex" transient for the puzzle window, centred by its frame and carrying the game's icon, lines
+# build up on the background behind the panels, Alt+C clears them, Esc closes the window and the puzzle window is
+# active again with only "5 Random Rotations" checked.
 # Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 without xvfb-run)
 set -euo pipefail
 
@@ -31,16 +32,13 @@ app_pid=$!
 track_pid "$app_pid"
 
 main=$(wait_for_window Quarvex)
-sleep 0.5
-xdotool key alt+f
-sleep 0.5
+open_menu "$main" f
 xdotool key 5
-sleep 0.5
 
-xdotool key alt+h
-sleep 0.5
+open_menu "$main" h
 xdotool key a
 about=$(wait_for_window 'About Quarvex')
+check_transient_for "$about" "$main" "the About window"
 size=$(xdotool getwindowgeometry "$about" | sed -n 's/ *Geometry: //p')
 [ "$size" = 369x329 ] || fail "About window is $size, not 369x329"
 check_frame_centred "$about" "the About window"
@@ -91,10 +89,10 @@ sleep 0.5
 active=$(xdotool getactivewindow)
 [ "$active" = "$main" ] || fail "the puzzle window is not active again (active: $(xdotool getwindowname "$active"))"
 
-# The File menu's check boxes: only the fourth ("5 Random Rotations") holds a tick.
+# The File menu's marks: one box, ticked, the one of "5 Random Rotations" (which one it is the offscreen tests
+# tell); the other counts show nothing beside them.
 before=$(xdotool search --onlyvisible --class quarvex | sort)
-xdotool key alt+f
-sleep 0.5
+open_menu "$main" f
 menu=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --class quarvex | sort) | head -n 1)
 [ -n "$menu" ] || fail "the File menu did not open"
 import -window "$menu" "$work/menu.png"
@@ -118,11 +116,10 @@ ticked=$(convert "$work/menu.png" -crop 25x+0+0 +repage txt:- | awk '
     print box ":" ticks
   }')
 echo "File menu check boxes: ${ticked%%:*}, ticked: ${ticked#*:}"
-[ "$ticked" = "9: 4" ] || fail "expected 9 boxes with only the fourth ticked, got '$ticked'"
+[ "$ticked" = "1: 1" ] || fail "expected one box, ticked, beside \"5 Random Rotations\" alone, got '$ticked'"
 xdotool key Escape
 
-xdotool key alt+f
-sleep 0.3
+open_menu "$main" f
 xdotool key x
 wait_for_exit "$app_pid" 50 || fail "E&xit did not end the program"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"

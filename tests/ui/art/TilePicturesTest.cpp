@@ -68,6 +68,8 @@ private slots:
     void iconIsMostlyColourInsideABlackRim();
     void largeIconsOutlineEveryTile_data();
     void largeIconsOutlineEveryTile();
+    void desktopIconIsTheWindowIconWithoutItsWhite_data();
+    void desktopIconIsTheWindowIconWithoutItsWhite();
 };
 
 void TilePicturesTest::picturesFollowTheShapeRule()
@@ -321,6 +323,29 @@ void TilePicturesTest::largeIconsOutlineEveryTile()
         }
     }
     QCOMPARE(patches, 48);
+}
+
+void TilePicturesTest::desktopIconIsTheWindowIconWithoutItsWhite_data()
+{
+    iconIsOpaqueCrispAndScrambled_data();
+}
+
+void TilePicturesTest::desktopIconIsTheWindowIconWithoutItsWhite()
+{
+    // No tile is white, so the white of the window's icon is all ground: the desktop's icon has nothing there and
+    // the very same pixels everywhere else.
+    QFETCH(int, size);
+    const QImage onWhite = CubeIconArt::Render(size);
+    const QImage onNothing = CubeIconArt::Render(size, CubeIconArt::Ground::Transparent);
+    QCOMPARE(onNothing.size(), onWhite.size());
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb ground = onWhite.pixel(x, y);
+            const QRgb pixel = onNothing.pixel(x, y);
+            const QRgb expected = ground == QColor(Qt::white).rgb() ? qRgba(0, 0, 0, 0) : ground;
+            QVERIFY2(pixel == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TilePicturesTest)

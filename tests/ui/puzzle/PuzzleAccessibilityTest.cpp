@@ -125,12 +125,12 @@ private slots:
     void cubeTextReadsTheDrawnTiles();
     void everyChangeOfTheCubeIsRead_data();
     void everyChangeOfTheCubeIsRead();
-    void winIsANotificationAndTheFocusStaysNearby();
+    void winIsANotificationThatOneMorePressKeeps();
     void ownMoveThatWinsLeavesTheFocusAlone();
     void buttonNamesAreShortDistinctAndDescribed();
     void eachLayerButtonDoesWhatItsNameSays_data();
     void eachLayerButtonDoesWhatItsNameSays();
-    void rotationItemsAreCheckableWithOneChecked();
+    void rotationItemsReadWithOneChecked();
 };
 
 void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
@@ -157,6 +157,11 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
              SpokenCube(harness).section('\n', 0, 0));
     QCOMPARE(start, 0);
+    // A range that starts past the first character: the second row alone.
+    const QString spoken = SpokenCube(harness);
+    const auto second = static_cast<int>(spoken.indexOf('\n')) + 1;
+    const auto third = static_cast<int>(spoken.indexOf('\n', second));
+    QCOMPARE(text->text(second, third), spoken.section('\n', 1, 1));
 }
 
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
@@ -190,18 +195,19 @@ void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead()
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
 }
 
-void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
+void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
 {
     WindowHarness harness({TwoMoveGame});
     QVERIFY(harness.ShowAndWait());
     harness.Window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&harness.Window()));
     QPushButton* solve = harness.Button(QStringLiteral("ButtonSolve"));
-    QPushButton* startOver = harness.Button(QStringLiteral("ButtonStartOver"));
+    QPushButton* firstCubeButton = harness.Button(QStringLiteral("ButtonCube(0)"));
     auto* youWon = harness.Window().centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     QAccessibleInterface* notice = Interface(youWon);
     QCOMPARE(notice->role(), QAccessible::Notification);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("You did it!"));
+    QCOMPARE(notice->textInterface()->text(4, 7), QStringLiteral("did"));
     QVERIFY(notice->state().invisible);
 
     // By keyboard, as a player by ear presses it: the last hint solves the cube and turns Next Hint off.
@@ -212,7 +218,11 @@ void PuzzleAccessibilityTest::winIsANotificationAndTheFocusStaysNearby()
 
     QVERIFY(!solve->isEnabled());
     QVERIFY(!notice->state().invisible);
-    QCOMPARE(QApplication::focusWidget(), startOver);
+    QCOMPARE(QApplication::focusWidget(), firstCubeButton);
+    QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
+    // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!notice->state().invisible);
     QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
 }
 
@@ -324,9 +334,10 @@ void PuzzleAccessibilityTest::eachLayerButtonDoesWhatItsNameSays()
     }
 }
 
-void PuzzleAccessibilityTest::rotationItemsAreCheckableWithOneChecked()
+void PuzzleAccessibilityTest::rotationItemsReadWithOneChecked()
 {
-    // Qt knows the items are checkable; its AT-SPI bridge passes on only which one is checked.
+    // Only the checked item is checkable, so no style draws a box beside the others; Qt's AT-SPI bridge passes on
+    // only which one is checked.
     WindowHarness harness({TwoMoveGame, TwoMoveGame});
     harness.Action(QStringLiteral("Menu5Flips"))->trigger();
     auto* file = harness.Window().menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
@@ -335,7 +346,7 @@ void PuzzleAccessibilityTest::rotationItemsAreCheckableWithOneChecked()
     for (int i = 0; i < 9; ++i) {
         QAccessibleInterface* item = menu->child(i);
         QCOMPARE(item->role(), QAccessible::MenuItem);
-        QVERIFY(item->state().checkable);
+        QCOMPARE(item->state().checkable, item->state().checked);
         if (item->state().checked) {
             ++checked;
             QCOMPARE(item->text(QAccessible::Name), QStringLiteral("5 Random Rotations"));

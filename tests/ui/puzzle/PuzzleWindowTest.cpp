@@ -19,13 +19,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -129,9 +134,11 @@ private slots:
     void windowOpensCentredWithItsFrameAndIcon();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
+    void layerButtonsStandBesideTheEndOfTheirStrips();
     void clientAreaLinesAndFonts();
     void resizingMovesNothing();
     void focusStartsOnStartOverAndFollowsTheOrder();
+    void focusWalksEachRunOfLayerButtonsNeighbourToNeighbour();
     void turnButtonsSayWhatTheyDo();
 
     void firstShowHasTheScrambledCubeAndNoWhite();
@@ -149,8 +156,10 @@ private slots:
     void rotationCommandStartsANewGame_data();
     void rotationCommandStartsANewGame();
     void activationRederivesTheMarks();
+    void onlyTheCountInForceHasAMark();
     void closingTheAboutWindowRederivesTheMarks();
     void howToPlayShowsTheNineLines();
+    void howToPlayNamesTheWindowAndItsButtons();
     void howToPlayBoxIsARealOkOnlyBox();
     void aboutOpensOverTheWindow();
     void keysDoOnlyWhatButtonsAndMenusDo();
@@ -236,6 +245,37 @@ void PuzzleWindowTest::controlsStandAtTheirPlaces()
     QVERIFY(metrics.height() <= geometry.height());
 }
 
+// Read from the reference drawing, apart from the positions tabled above: of the 48 tiles, the one nearest a layer
+// button is an end of the strip the button moves (the tiles it takes, in LayerTravels), so a table that swapped
+// two buttons, counted a layer from the wrong end or put a button beside the face it turns onto fails here.
+void PuzzleWindowTest::layerButtonsStandBesideTheEndOfTheirStrips()
+{
+    WindowHarness harness({FirstGame});
+    for (const Int16 move : CubeState::LayerMoves) {
+        const QPointF centre = QRectF(harness.Button(QStringLiteral("ButtonFlip(%1)").arg(move))->geometry()).center();
+        std::pair<Face, int> nearest {Face::Top, -1};
+        double nearestDistance = 1e9;
+        for (const Face face : {Face::Top, Face::Left, Face::Right}) {
+            for (int tile = 0; tile < 16; ++tile) {
+                const QPointF offset = QPointF(ReferenceDrawing::FillCentre(face, tile)) - centre;
+                const double distance = std::hypot(offset.x(), offset.y());
+                if (distance < nearestDistance) {
+                    nearestDistance = distance;
+                    nearest = {face, tile};
+                }
+            }
+        }
+        const std::vector<Travel> strip = LayerTravels(move);
+        const std::pair<Face, int> firstEnd {strip.front().fromFace, strip.front().fromTile};
+        const std::pair<Face, int> lastEnd {strip.back().fromFace, strip.back().fromTile};
+        QVERIFY2(nearest == firstEnd || nearest == lastEnd,
+                 qPrintable(QStringLiteral("ButtonFlip(%1) stands nearest tile %2 of face %3")
+                                .arg(move)
+                                .arg(nearest.second)
+                                .arg(static_cast<int>(nearest.first))));
+    }
+}
+
 void PuzzleWindowTest::clientAreaLinesAndFonts()
 {
     WindowHarness harness({FirstGame});
@@ -311,6 +351,34 @@ void PuzzleWindowTest::focusStartsOnStartOverAndFollowsTheOrder()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+// Apart from the order tabled above: after Start Over, Next Hint and the cube buttons, Tab takes the layer buttons
+// in runs of four, each run one class of moves (one kind of strip, one way), every step to the button beside.
+void PuzzleWindowTest::focusWalksEachRunOfLayerButtonsNeighbourToNeighbour()
+{
+    WindowHarness harness({FirstGame});
+    // The layer buttons as the focus chain takes them, round from Start Over back to it.
+    QWidget* const start = harness.Button(QStringLiteral("ButtonStartOver"));
+    std::vector<const QPushButton*> layerButtons;
+    for (QWidget* widget = start->nextInFocusChain(); widget != start; widget = widget->nextInFocusChain()) {
+        if (widget->objectName().startsWith(QStringLiteral("ButtonFlip(")))
+            layerButtons.push_back(qobject_cast<const QPushButton*>(widget));
+    }
+    QCOMPARE(layerButtons.size(), std::size_t {24});
+    const auto moveOf = [](const QPushButton* button) { return button->objectName().mid(11).chopped(1).toInt(); };
+    QSet<int> classes;
+    for (std::size_t k = 0; k < layerButtons.size(); ++k) {
+        if (k % 4 == 0) {
+            classes.insert(moveOf(layerButtons[k]) / 4);
+            continue;
+        }
+        QCOMPARE(moveOf(layerButtons[k]) / 4, moveOf(layerButtons[k - 1]) / 4);
+        const QPoint step = layerButtons[k]->geometry().topLeft() - layerButtons[k - 1]->geometry().topLeft();
+        // Beside: one layer's step of 15 or 16 pixels across, or 15 across and 10 up or down.
+        QVERIFY2(step.manhattanLength() <= 25, qPrintable(layerButtons[k]->objectName()));
+    }
+    QCOMPARE(classes.size(), 6);
 }
 
 void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
@@ -559,6 +627,37 @@ void PuzzleWindowTest::menusAreAsTabled()
     QCOMPARE(CheckedCounts(harness), QList<int>({2}));
 }
 
+void PuzzleWindowTest::onlyTheCountInForceHasAMark()
+{
+    // As Fusion draws the File menu: a mark left of the chosen count's caption, nothing left of the others.
+    WindowHarness harness({FirstGame, FirstGame});
+    QVERIFY(harness.ShowAndWait());
+    harness.Action(QStringLiteral("Menu5Flips"))->trigger();
+    auto* file = harness.Window().menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
+    file->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto restore = qScopeGuard([file] {
+        file->hide();
+        delete file->style();
+        file->setStyle(nullptr);
+    });
+    file->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    const QImage shown = file->grab().toImage();
+    for (int count = 2; count <= 10; ++count) {
+        QAction* item = harness.Action(QStringLiteral("Menu%1Flips").arg(count));
+        const QRect row = file->actionGeometry(item);
+        // The column where a mark stands, short of the caption.
+        const QRect column(row.left() + 3, row.top() + 1, 18, row.height() - 2);
+        const QRgb plain = shown.pixel(column.topLeft());
+        int ink = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y) {
+            for (int x = column.left(); x <= column.right(); ++x)
+                ink += shown.pixel(x, y) != plain ? 1 : 0;
+        }
+        QVERIFY2((ink > 0) == (count == 5), qPrintable(QStringLiteral("%1: %2 pixels marked").arg(count).arg(ink)));
+    }
+}
+
 void PuzzleWindowTest::rotationCommandStartsANewGame_data()
 {
     QTest::addColumn<QList<int>>("commands");
@@ -598,16 +697,21 @@ void PuzzleWindowTest::activationRederivesTheMarks()
     QAction* menu2 = harness.Action(QStringLiteral("Menu2Flips"));
     QAction* menu7 = harness.Action(QStringLiteral("Menu7Flips"));
 
-    // The first activation leaves the marks as they are; every later one derives them from the count.
-    menu7->setChecked(true);
+    // The first activation leaves the marks as they are; every later one derives them from the count. A stray
+    // mark set behind the handlers' back shows it.
+    const auto markBehindTheirBack = [](QAction* item) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    };
+    markBehindTheirBack(menu7);
     window.Form_Activate();
     QCOMPARE(CheckedCounts(harness), QList<int>({2, 7}));
     window.Form_Activate();
     QCOMPARE(CheckedCounts(harness), QList<int>({2}));
 
     harness.Action(QStringLiteral("Menu6Flips"))->trigger();
-    menu2->setChecked(true);
-    menu7->setChecked(true);
+    markBehindTheirBack(menu2);
+    markBehindTheirBack(menu7);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
     QCOMPARE(CheckedCounts(harness), QList<int>({6}));
@@ -648,6 +752,19 @@ void PuzzleWindowTest::howToPlayShowsTheNineLines()
     QCOMPARE(box.text, HowToPlay);
     QCOMPARE(box.text.split(QStringLiteral("\r\n")).size(), 9);
     QCOMPARE(box.text.count(QLatin1Char('\n')), box.text.count(QStringLiteral("\r\n")));
+}
+
+// Apart from the text tabled above: its title line is the window's name, and the buttons it sends the player to
+// are named as they read.
+void PuzzleWindowTest::howToPlayNamesTheWindowAndItsButtons()
+{
+    WindowHarness harness({FirstGame});
+    harness.Action(QStringLiteral("MenuInstructions"))->trigger();
+    QCOMPARE(harness.Boxes().shown.size(), std::size_t {1});
+    const QString text = harness.Boxes().shown.front().text;
+    QCOMPARE(text.section(QStringLiteral("\r\n"), 0, 0), harness.Window().windowTitle().toUpper());
+    for (const QString& name : {QStringLiteral("ButtonStartOver"), QStringLiteral("ButtonSolve")})
+        QVERIFY2(text.contains(Plain(harness.Button(name)->text())), qPrintable(name));
 }
 
 void PuzzleWindowTest::howToPlayBoxIsARealOkOnlyBox()

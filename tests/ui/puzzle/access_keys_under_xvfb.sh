@@ -47,10 +47,8 @@ cube_picture() {
 
 # Starts a new game of ten moves from the File menu.
 new_game_of_ten() {
-  xdotool key --clearmodifiers alt+f
-  sleep 0.4
+  open_menu "$window" f
   xdotool key 0
-  sleep 0.4
   [ "$(faces)" = mixed ] || fail "a new game of ten moves shows a solved cube"
 }
 

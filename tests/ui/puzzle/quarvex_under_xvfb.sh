@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X server with a window manager, checks that its window appears centred
-# by its frame with a scrambled cube drawn, then ends it once by closing the window and once by File > Exit;
-# both must end the process with exit code 0.
+# by its frame with a scrambled cube drawn and How to Play tied to it, then ends it once by closing the window and
+# once by File > Exit; both must end the process with exit code 0.
 # Usage: quarvex_under_xvfb.sh PATH_TO_QUARVEX [SCREENSHOT.png]
 set -euo pipefail
 
@@ -38,6 +38,24 @@ echo "window $window appeared"
 check_frame_centred "$window" "the puzzle window"
 check_cube_drawn
 echo "the scrambled cube is drawn"
+
+# Help > How to Play: a box titled "Quarvex" too, transient for the puzzle window, which is active again after it.
+open_menu "$window" h
+xdotool key Return
+for _ in $(seq 100); do
+  box=$(xdotool search --onlyvisible --name '^Quarvex$' | grep -vx "$window" | head -n 1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "How to Play showed no box"
+check_transient_for "$box" "$window" "the How to Play box"
+xdotool key Escape
+for _ in $(seq 100); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "the puzzle window is not active again after How to Play"
+echo "How to Play was transient for the puzzle window, which is active again after it"
 if [ -n "$screenshot" ]; then
   import -frame -window "$window" "$screenshot"
 fi
@@ -46,8 +64,7 @@ expect_exit_zero "closing the window"
 echo "closing the window ended the game with 0"
 
 start_game "$game"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
+open_menu "$window" f
 xdotool key --clearmodifiers x
 expect_exit_zero "File > Exit"
 

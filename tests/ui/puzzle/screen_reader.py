@@ -312,15 +312,24 @@ print("Next Hint pressed %d times" % presses)
 pump(1.0)
 
 shown = [i for i, e in enumerate(events) if e[:3] == ("object:state-changed:showing", 1, "notification")]
-focused = [i for i, e in enumerate(events) if e[0] == "focus:" and e[3] == "Start Over"]
+# The focus goes on to the first cube button, where one more press keeps the cube solved.
+focused = [i for i, e in enumerate(events) if e[0] == "focus:" and e[3] == "Cube: left to right"]
 check(shown, "the win was not announced (no notification became showing): %s" % events)
-check(focused, "the focus did not go to Start Over: %s" % events)
+check(focused, "the focus did not go to the first cube button: %s" % events)
 check(max(shown) > max(focused), "the win's announcement does not come after the focus move: %s" % events)
-check(not [e for e in events if e[0] == "focus:" and e[3].startswith("Cube:")],
-      "the focus went to a cube button")
+check(not [e for e in events if e[0] == "focus:" and e[3] == "Start Over"], "the focus went to Start Over")
 check(notice.get_name() == "You did it!" and "showing" in states(notice), "the win is not showing")
 print("events around the win: %s" % [e for e in events if e[0] != "object:property-change:accessible-name"])
 print("the cube reads:\n" + cube_matches_screen(cube, True))
+
+# One press more, as a player who keeps pressing Space does: the whole cube turns, still solved, still won.
+before = cube.get_name()
+del events[:]
+subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
+wait_for(lambda: name_changes_of(before), "the cube's name-change event after one more press")
+cube_matches_screen(cube, True)
+check(notice.get_name() == "You did it!" and "showing" in states(notice), "one more press hid the win")
+print("one more press turned the whole cube and kept the win")
 
 # The About window, opened from the Help menu by its keys.
 open_help_menu()

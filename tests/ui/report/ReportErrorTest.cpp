@@ -2,7 +2,7 @@
 #include "ErrorCatalogue.h"
 #include "MessageBoxes.h"
 #include "QuarvexBas.h"
-#include "SpinningMessageBoxes.h"
+#include "RecordingMessageBoxes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -56,7 +56,7 @@ private slots:
     {
         QFETCH(QString, extra);
         QFETCH(QString, expected);
-        SpinningMessageBoxes boxes(0);
+        RecordingMessageBoxes boxes;
         QuarvexBas::InstallMessageBoxes(&boxes);
 
         QuarvexBas::ReportError(QStringLiteral("Initialize"), QStringLiteral("frmAbout"), extra,
@@ -78,7 +78,7 @@ private slots:
 
     void unknownNumbersShareOneText()
     {
-        SpinningMessageBoxes boxes(0);
+        RecordingMessageBoxes boxes;
         QuarvexBas::InstallMessageBoxes(&boxes);
         for (const Int16 number : {Int16 {0}, Int16 {-1}, Int16 {12345}, Int16 {32767}})
             QuarvexBas::ReportError(QStringLiteral("p"), QStringLiteral("m"), QString(), number);
@@ -92,7 +92,7 @@ private slots:
 
     void busyPointerIsResetBeforeTheBox()
     {
-        SpinningMessageBoxes boxes(0);
+        RecordingMessageBoxes boxes;
         QuarvexBas::InstallMessageBoxes(&boxes);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
