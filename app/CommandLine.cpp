@@ -68,6 +68,47 @@ QString HelpText()
     return text;
 }
 
+// What the arguments ask for, read one option at a time.
+struct Request {
+    bool help = false;
+    bool version = false;
+    QString platform;
+    QString display;
+};
+
+// Reads the option arguments[i] into request, with the value it takes (moving i onto it when that is the next
+// argument); returns why it is refused, or an empty string. Every option is a word after one dash or two, as Qt
+// reads its own (-platform xcb, --platform xcb).
+QString ReadOption(const QStringList& arguments, qsizetype& i, Request& request)
+{
+    const QString& argument = arguments[i];
+    const QString word = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const QString name = word.section(QLatin1Char('='), 0, 0);
+    const bool joined = word.contains(QLatin1Char('='));
+    const QString takesNoValue = CommandLine::tr("option '%1' takes no value").arg(name);
+    if (name == QStringLiteral("h") || name == QStringLiteral("help") || name == QStringLiteral("v") ||
+        name == QStringLiteral("version")) {
+        (name.startsWith(QLatin1Char('h')) ? request.help : request.version) = true;
+        return joined ? takesNoValue : QString();
+    }
+    const QtOption* qt = FindQtOption(name);
+    if (qt == nullptr)
+        return CommandLine::tr("unknown option '%1'").arg(argument);
+    if (qt->value == Value::None)
+        return joined ? takesNoValue : QString();
+    // Qt itself would pass over "-platform=offscreen" and open X after all.
+    if (joined && qt->value == Value::Next)
+        return CommandLine::tr("Qt reads no '=' in '%1'; give its value as the next argument").arg(argument);
+    if (!joined && i + 1 >= arguments.size())
+        return CommandLine::tr("missing value after '%1'").arg(argument);
+    const QString value = joined ? word.section(QLatin1Char('='), 1) : arguments[++i];
+    if (name == QStringLiteral("platform"))
+        request.platform = value;
+    else if (name == QStringLiteral("display"))
+        request.display = value;
+    return {};
+}
+
 } // namespace
 
 CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
@@ -75,14 +116,11 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
     Outcome outcome;
     const QString program = QFileInfo(arguments.value(0, Command)).fileName();
     const auto refuse = [&](const QString& why) {
-        outcome = {};
         outcome.action = Action::Refuse;
         outcome.text = tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, why);
         return outcome;
     };
-    bool help = false;
-    bool version = false;
-    // Every option is a word after one dash or two, as Qt reads its own (-platform xcb, --platform xcb).
+    Request request;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--")) {
@@ -92,43 +130,18 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-"))
             return refuse(tr("unexpected argument '%1'").arg(argument));
-        const QString word = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
-        const QString name = word.section(QLatin1Char('='), 0, 0);
-        const bool joined = word.contains(QLatin1Char('='));
-        const bool isHelp = name == QStringLiteral("h") || name == QStringLiteral("help");
-        const bool isVersion = name == QStringLiteral("v") || name == QStringLiteral("version");
-        const QtOption* qt = FindQtOption(name);
-        if (!isHelp && !isVersion && qt == nullptr)
-            return refuse(tr("unknown option '%1'").arg(argument));
-        if (joined && (isHelp || isVersion || qt->value == Value::None))
-            return refuse(tr("option '%1' takes no value").arg(name));
-        // Qt itself would pass over "-platform=offscreen" and open X after all.
-        if (joined && qt->value == Value::Next)
-            return refuse(tr("Qt reads no '=' in '%1'; give its value as the next argument").arg(argument));
-        help = help || isHelp;
-        version = version || isVersion;
-        if (isHelp || isVersion || qt->value == Value::None)
-            continue;
-        QString value;
-        if (joined) {
-            value = word.section(QLatin1Char('='), 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            return refuse(tr("missing value after '%1'").arg(argument));
-        }
-        if (name == QStringLiteral("platform"))
-            outcome.platform = value;
-        else if (name == QStringLiteral("display"))
-            outcome.display = value;
+        if (const QString why = ReadOption(arguments, i, request); !why.isEmpty())
+            return refuse(why);
     }
-    if (help) {
+    if (request.help) {
         outcome.action = Action::ShowHelp;
         outcome.text = HelpText();
-    } else if (version) {
+    } else if (request.version) {
         outcome.action = Action::ShowVersion;
         outcome.text = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                        QLatin1Char('\n');
     }
+    outcome.platform = request.platform;
+    outcome.display = request.display;
     return outcome;
 }

@@ -91,10 +91,12 @@ message=$(in_root DISPLAY=":$free" /usr/games/quarvex 2>&1) || status=$?
 [ "$status" -eq 1 ] || fail "DISPLAY=:$free: exit $status, not 1: $message"
 [ "$(wc -l <<<"$message")" -eq 1 ] && [[ "$message" == *"xvfb-run"* ]] || fail "DISPLAY=:$free printed: $message"
 echo "DISPLAY=:$free: exit 1: $message"
-# Qt's own translations came with the package: under a German locale the help is German, Qt's lines too.
+# Under a German locale the help is German; every line of it is the game's own, so Qt's translations (for the
+# message boxes' buttons) are looked for where the package's dependency puts them.
 help=$(in_root LANG=de_DE.UTF-8 /usr/games/quarvex --help) || fail "--help exited $?"
-[[ "$help" == *"Diese Hilfe zeigen und beenden."* && "$help" == *"Aufruf:"* ]] || fail "German --help printed: $help"
-echo "--help under LANG=de_DE.UTF-8: German, Qt's own lines included"
+[[ "$help" == *"Diese Hilfe anzeigen und beenden."* && "$help" == *"Aufruf:"* ]] || fail "German --help printed: $help"
+[ -s "$target/usr/share/qt6/translations/qtbase_de.qm" ] || fail "Qt's German translation did not come with the package"
+echo "--help under LANG=de_DE.UTF-8: German; Qt's translations installed"
 
 step "the game from its desktop entry, in a virtual X server"
 entry=$target/usr/share/applications/org.quarvex.quarvex.desktop

@@ -59,8 +59,8 @@ private slots:
 
     void contrastIsMeasuredAsTheWebDoes_data()
     {
-        QTest::addColumn<QColor>("one");
-        QTest::addColumn<QColor>("other");
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
         QTest::addColumn<double>("ratio");
         QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
         QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
@@ -71,11 +71,12 @@ private slots:
 
     void contrastIsMeasuredAsTheWebDoes()
     {
-        QFETCH(QColor, one);
-        QFETCH(QColor, other);
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
         QFETCH(double, ratio);
-        QVERIFY2(qAbs(WindowStyle::Contrast(one, other) - ratio) < 0.01, qPrintable(QString::number(ratio)));
-        QVERIFY(qAbs(WindowStyle::Contrast(other, one) - ratio) < 0.01);
+        // Either way round.
+        QVERIFY2(qAbs(WindowStyle::Contrast(first, second) - ratio) < 0.01, qPrintable(QString::number(ratio)));
+        QVERIFY(qAbs(WindowStyle::Contrast(second, first) - ratio) < 0.01);
     }
 
     void readableUnderEveryPalette_data()
