@@ -13,7 +13,7 @@ constexpr Int16 FirstColourCode = ColourCode::LightBlue;
 constexpr int RowsPerFace = 4;
 
 // The visible faces in the order they are read, that of CubeWords::rowPatterns.
-constexpr const auto& ReadingOrder = CubeView::VisibleFaceNumbers;
+constexpr const auto& ReadingOrder = CubeView::FacesShown;
 
 const std::string& ColourWord(const CubeWords& words, Int16 code)
 {

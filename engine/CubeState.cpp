@@ -24,7 +24,7 @@ constexpr std::array<Int16, CubeState::FaceCount> SolvedColours {ColourCode::Lig
 // One face of a layer ring: tile i (0 to 3) of layer n lies at first + n * layerStep + i * tileStep.
 // The steps carry each face's orientation, so a layer reaches face 2 (or 3) upside down and mirrored.
 struct RingStop {
-    Int16 face;
+    CubeFace face;
     Int16 first;
     Int16 layerStep;
     Int16 tileStep;
@@ -34,23 +34,24 @@ struct RingStop {
 // (move 0, 4 or 16: stop k goes onto stop k + 1), and the faces at the two outer ends.
 struct AxisRing {
     std::array<RingStop, RingLength> stops;
-    Int16 firstLayerFace; // turned by TurnFace on a forward move of layer 0
-    Int16 lastLayerFace;  // turned by TurnFaceBack on a forward move of layer 3
+    CubeFace firstLayerFace; // turned by TurnFace on a forward move of layer 0
+    CubeFace lastLayerFace;  // turned by TurnFaceBack on a forward move of layer 3
 };
 
 // Indexed by CubeState::Axis.
+using enum CubeFace;
 constexpr std::array<AxisRing, 3> AxisRings {{
     // Row moves: row r of faces 0 -> 1 -> 2 -> 3; the top and bottom faces end the belt.
-    {{{{0, 0, 4, 1}, {1, 0, 4, 1}, {2, 0, 4, 1}, {3, 0, 4, 1}}}, 4, 5},
+    {{{{Left, 0, 4, 1}, {Right, 0, 4, 1}, {BackRight, 0, 4, 1}, {BackLeft, 0, 4, 1}}}, Top, Bottom},
     // Left-face column moves: column c of faces 0 and 4, upside down on face 2, column c of face 5.
-    {{{{0, 0, 1, 4}, {4, 0, 1, 4}, {2, 15, -1, -4}, {5, 0, 1, 4}}}, 3, 1},
+    {{{{Left, 0, 1, 4}, {Top, 0, 1, 4}, {BackRight, 15, -1, -4}, {Bottom, 0, 1, 4}}}, BackLeft, Right},
     // Right-face column moves: column c of face 1, row 3 - c of face 4, column 3 - c of face 3 upside
     // down, row c of face 5 read right to left.
-    {{{{1, 0, 1, 4}, {4, 12, -4, 1}, {3, 15, -1, -4}, {5, 3, 4, -1}}}, 0, 2},
+    {{{{Right, 0, 1, 4}, {Top, 12, -4, 1}, {BackLeft, 15, -1, -4}, {Bottom, 3, 4, -1}}}, Left, BackRight},
 }};
 
 struct LayerRing {
-    std::array<Int16, RingLength> face;
+    std::array<CubeFace, RingLength> face;
     std::array<std::array<Int16, RingLength>, RingLength> tile;
 };
 
@@ -79,14 +80,14 @@ constexpr auto LayerRings = BuildLayerRings();
 
 } // namespace
 
-Int16 CubeState::SolvedColour(Int16 face)
+Int16 CubeState::SolvedColour(CubeFace face)
 {
-    return SolvedColours[face];
+    return SolvedColours[FaceIndex(face)];
 }
 
 void CubeState::SetSolvedColours()
 {
-    for (Int16 face = 0; face < FaceCount; ++face) {
+    for (std::size_t face = 0; face < cube_.size(); ++face) {
         savedCube_[face][0] = SolvedColours[face];
         cube_[face].fill(savedCube_[face][0]);
     }
@@ -94,7 +95,7 @@ void CubeState::SetSolvedColours()
 
 void CubeState::TakeSnapshot()
 {
-    for (Int16 face = 0; face < FaceCount; ++face) {
+    for (std::size_t face = 0; face < cube_.size(); ++face) {
         for (Int16 tile = 0; tile < TileCount; ++tile) {
             savedCube_[face][tile + 1] = cube_[face][tile];
         }
@@ -103,7 +104,7 @@ void CubeState::TakeSnapshot()
 
 void CubeState::RestoreSnapshot()
 {
-    for (Int16 face = 0; face < FaceCount; ++face) {
+    for (std::size_t face = 0; face < cube_.size(); ++face) {
         for (Int16 tile = 0; tile < TileCount; ++tile) {
             cube_[face][tile] = savedCube_[face][tile + 1];
         }
@@ -122,20 +123,21 @@ bool CubeState::IsSolved() const
     return true;
 }
 
-void CubeState::PermuteFace(Int16 face, const std::array<Int16, TileCount>& source)
+void CubeState::PermuteFace(CubeFace face, const std::array<Int16, TileCount>& source)
 {
-    const std::array<Int16, TileCount> old = cube_[face];
+    auto& tiles = cube_[FaceIndex(face)];
+    const std::array<Int16, TileCount> old = tiles;
     for (Int16 tile = 0; tile < TileCount; ++tile) {
-        cube_[face][tile] = old[source[tile]];
+        tiles[tile] = old[source[tile]];
     }
 }
 
-void CubeState::TurnFace(Int16 face)
+void CubeState::TurnFace(CubeFace face)
 {
     PermuteFace(face, TurnFaceSource);
 }
 
-void CubeState::TurnFaceBack(Int16 face)
+void CubeState::TurnFaceBack(CubeFace face)
 {
     PermuteFace(face, TurnFaceBackSource);
 }
@@ -144,7 +146,9 @@ void CubeState::ShiftLayer(Axis axis, Int16 layer, bool forward)
 {
     const auto axisIndex = static_cast<std::size_t>(axis);
     const LayerRing& ring = LayerRings[axisIndex][layer];
-    const auto at = [&](Int16 stop, Int16 i) -> Int16& { return cube_[ring.face[stop]][ring.tile[stop][i]]; };
+    const auto at = [&](Int16 stop, Int16 i) -> Int16& {
+        return cube_[FaceIndex(ring.face[stop])][ring.tile[stop][i]];
+    };
 
     // Stop 0 goes to the scratch row first; then each stop is filled from the one that moves onto it,
     // walking the ring backwards from stop 0, and the scratch row lands on the last stop filled.

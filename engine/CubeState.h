@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CubeFace.h"
 #include "Int16.h"
 
 #include <array>
@@ -7,11 +8,11 @@
 // The 96 tile colours of the 4x4x4 cube, the solved colour of each face and the
 // snapshot of the last scrambled position. Pure data and permutations: never draws.
 //
-// Faces: 0 left, 1 right, 2 back-right, 3 back-left, 4 top, 5 bottom.
+// Faces: CubeFace, 0 left, 1 right, 2 back-right, 3 back-left, 4 top, 5 bottom.
 // Tiles: 4 * row + column as the face is seen from outside the cube.
 class CubeState {
 public:
-    static constexpr Int16 FaceCount = 6;
+    static constexpr auto FaceCount = static_cast<Int16>(AllCubeFaces.size());
     static constexpr Int16 TileCount = 16;
 
     // Move numbers. A layer move's number holds its layer (0 to 3) in bits 0-1 and its direction in bit 3
@@ -45,14 +46,14 @@ public:
     static constexpr Int16 InverseMove(Int16 move) { return static_cast<Int16>(IsForward(move) ? move + 8 : move - 8); }
 
     // Returns the solved colour code of a face (9, 13, 11, 12, 14, 10 for faces 0 to 5).
-    static Int16 SolvedColour(Int16 face);
+    static Int16 SolvedColour(CubeFace face);
 
-    Int16 Cube(Int16 face, Int16 tile) const { return cube_[face][tile]; }
+    Int16 Cube(CubeFace face, Int16 tile) const { return cube_[FaceIndex(face)][tile]; }
 
-    void SetCube(Int16 face, Int16 tile, Int16 colour) { cube_[face][tile] = colour; }
+    void SetCube(CubeFace face, Int16 tile, Int16 colour) { cube_[FaceIndex(face)][tile] = colour; }
 
     // Returns SavedCube(face, row): row 0 the solved colour, rows 1 to 16 the snapshot.
-    Int16 SavedCube(Int16 face, Int16 row) const { return savedCube_[face][row]; }
+    Int16 SavedCube(CubeFace face, Int16 row) const { return savedCube_[FaceIndex(face)][row]; }
 
     // Writes row 0 of SavedCube and gives every tile its face's solved colour; leaves the snapshot.
     void SetSolvedColours();
@@ -67,10 +68,10 @@ public:
     bool IsSolved() const;
 
     // Quarter turn of a face's grid, counter-clockwise as seen from outside: new(r, c) = old(c, 3 - r).
-    void TurnFace(Int16 face);
+    void TurnFace(CubeFace face);
 
     // Quarter turn of a face's grid, clockwise as seen from outside: new(r, c) = old(3 - c, r).
-    void TurnFaceBack(Int16 face);
+    void TurnFaceBack(CubeFace face);
 
     // Turns one layer of a row move or left-face column move (0 to 15), with the face grid of an outer layer.
     void TurnLayer(Int16 move);
@@ -97,7 +98,7 @@ public:
 
 private:
     // Gives every tile of a face the old colour of tile source[tile].
-    void PermuteFace(Int16 face, const std::array<Int16, TileCount>& source);
+    void PermuteFace(CubeFace face, const std::array<Int16, TileCount>& source);
 
     // Quarter turn of one layer (0 to 3) of an axis class, with the end face of an outer layer.
     void ShiftLayer(Axis axis, Int16 layer, bool forward);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Int16.h"
+#include "CubeFace.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ public:
 
     // The faces the window shows, in the order they are drawn and read: the top (4), the left (0) and the
     // right (1).
-    static constexpr std::array<Int16, 3> VisibleFaceNumbers {4, 0, 1};
+    static constexpr std::array<CubeFace, 3> FacesShown {CubeFace::Top, CubeFace::Left, CubeFace::Right};
 
     // Shows the visible faces of the cube as they are now (all 48 tiles).
     virtual void RedrawCube(const CubeState& cube) = 0;

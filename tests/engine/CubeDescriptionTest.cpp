@@ -45,7 +45,7 @@ TEST(CubeDescription, SolvedCubeReadsTopLeftRightRowByRowThenSolved)
 
 // One tile of another colour shows where the reading puts each tile: line and place within the line.
 struct MarkedTile {
-    Int16 face;
+    CubeFace face;
     Int16 tile;
     std::size_t line;
     const char* expected;
@@ -67,15 +67,15 @@ TEST_P(ReadingOrderTest, TileLandsInItsRowAndColumn)
 INSTANTIATE_TEST_SUITE_P(VisibleFaces, ReadingOrderTest,
                          testing::Values(
                              // Top face: tile 0 is the back corner, tile 3 the right corner, tile 12 the left corner.
-                             MarkedTile {4, 0, 0, "Top face, row 1: red, yellow, yellow, yellow."},
-                             MarkedTile {4, 3, 0, "Top face, row 1: yellow, yellow, yellow, red."},
-                             MarkedTile {4, 12, 3, "Top face, row 4: red, yellow, yellow, yellow."},
+                             MarkedTile {CubeFace::Top, 0, 0, "Top face, row 1: red, yellow, yellow, yellow."},
+                             MarkedTile {CubeFace::Top, 3, 0, "Top face, row 1: yellow, yellow, yellow, red."},
+                             MarkedTile {CubeFace::Top, 12, 3, "Top face, row 4: red, yellow, yellow, yellow."},
                              // Left face: tile 0 upper left, tile 15 lower front.
-                             MarkedTile {0, 1, 4, "Left face, row 1: blue, red, blue, blue."},
-                             MarkedTile {0, 15, 7, "Left face, row 4: blue, blue, blue, red."},
+                             MarkedTile {CubeFace::Left, 1, 4, "Left face, row 1: blue, red, blue, blue."},
+                             MarkedTile {CubeFace::Left, 15, 7, "Left face, row 4: blue, blue, blue, red."},
                              // Right face: tile 0 upper front, tile 6 second row.
-                             MarkedTile {1, 0, 8, "Right face, row 1: red, magenta, magenta, magenta."},
-                             MarkedTile {1, 6, 9, "Right face, row 2: magenta, magenta, red, magenta."}));
+                             MarkedTile {CubeFace::Right, 0, 8, "Right face, row 1: red, magenta, magenta, magenta."},
+                             MarkedTile {CubeFace::Right, 6, 9, "Right face, row 2: magenta, magenta, red, magenta."}));
 
 TEST(CubeDescription, RowOneOfTheLeftFaceIsTheRowMoveZeroTurns)
 {
@@ -111,7 +111,7 @@ TEST(CubeDescription, TranslatedPatternsOrderTheirPlacesFreely)
     words.colours[5] = "gelb";
     words.rowPatterns[0] = "%2 %3 %4 %5 \xE2\x80\x94 oben, Reihe %1";
     CubeState cube = SolvedCube();
-    cube.SetCube(4, 1, 9);
+    cube.SetCube(CubeFace::Top, 1, 9);
     EXPECT_EQ(Lines(CubeDescription::Describe(cube, words))[0], "gelb blue gelb gelb \xE2\x80\x94 oben, Reihe 1");
 }
 

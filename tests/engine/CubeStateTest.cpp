@@ -13,7 +13,7 @@
 namespace {
 
 // A face as 16 hex digits, tile 0 first: colour codes 9 to 14 read 9, a, b, c, d, e.
-std::string FacePicture(const CubeState& cube, Int16 face)
+std::string FacePicture(const CubeState& cube, CubeFace face)
 {
     std::string picture;
     for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
@@ -56,9 +56,9 @@ TEST_P(KnownPositionTest, FromSolvedCube)
     for (const Step& step : known.steps) {
         step.wholeCube ? cube.ApplyTurn(step.number) : cube.ApplyMove(step.number);
     }
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        if (!known.faces[face].empty()) {
-            EXPECT_EQ(FacePicture(cube, face), known.faces[face]) << "face " << face;
+    for (const CubeFace face : AllCubeFaces) {
+        if (!known.faces[FaceIndex(face)].empty()) {
+            EXPECT_EQ(FacePicture(cube, face), known.faces[FaceIndex(face)]) << "face " << FaceIndex(face);
         }
     }
 }
@@ -89,10 +89,10 @@ TEST(CubeStateTest, SolvedColoursFillRowZeroAndEveryTile)
 {
     const CubeState cube = SolvedCube();
     const std::array<Int16, CubeState::FaceCount> expected {9, 13, 11, 12, 14, 10};
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        EXPECT_EQ(cube.SavedCube(face, 0), expected[face]);
-        EXPECT_EQ(CubeState::SolvedColour(face), expected[face]);
-        EXPECT_EQ(FacePicture(cube, face), Uniform[face]);
+    for (const CubeFace face : AllCubeFaces) {
+        EXPECT_EQ(cube.SavedCube(face, 0), expected[FaceIndex(face)]);
+        EXPECT_EQ(CubeState::SolvedColour(face), expected[FaceIndex(face)]);
+        EXPECT_EQ(FacePicture(cube, face), Uniform[FaceIndex(face)]);
     }
     EXPECT_TRUE(cube.IsSolved());
 }
@@ -105,11 +105,11 @@ TEST(CubeStateTest, SolvedTestAsksOnlyForUniformFaces)
 
     // The very last tile checked must be able to spoil it.
     CubeState lastTileOff = SolvedCube();
-    lastTileOff.SetCube(5, 15, 9);
+    lastTileOff.SetCube(CubeFace::Bottom, 15, 9);
     EXPECT_FALSE(lastTileOff.IsSolved());
 
     CubeState firstTileOff = SolvedCube();
-    firstTileOff.SetCube(0, 0, 13);
+    firstTileOff.SetCube(CubeFace::Left, 0, 13);
     EXPECT_FALSE(firstTileOff.IsSolved());
 }
 
@@ -120,7 +120,7 @@ TEST(CubeStateTest, SnapshotRoundTripsAndSolvedColoursLeaveIt)
     cube.ApplyMove(17);
     const CubeState scrambled = cube;
     cube.TakeSnapshot();
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             EXPECT_EQ(cube.SavedCube(face, tile + 1), scrambled.Cube(face, tile));
         }
@@ -129,8 +129,8 @@ TEST(CubeStateTest, SnapshotRoundTripsAndSolvedColoursLeaveIt)
     cube.SetSolvedColours();
     EXPECT_TRUE(cube.IsSolved());
     cube.RestoreSnapshot();
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        EXPECT_EQ(FacePicture(cube, face), FacePicture(scrambled, face)) << "face " << face;
+    for (const CubeFace face : AllCubeFaces) {
+        EXPECT_EQ(FacePicture(cube, face), FacePicture(scrambled, face)) << "face " << FaceIndex(face);
     }
 }
 

@@ -108,8 +108,8 @@ template <typename LayerTest> CubeState PhysicalTurn(const CubeState& before, Ve
                 return after;
             }
             const auto [toFace, toTile] = found->second;
-            after.SetCube(static_cast<Int16>(toFace), static_cast<Int16>(toTile),
-                          before.Cube(static_cast<Int16>(face), static_cast<Int16>(tile)));
+            after.SetCube(static_cast<CubeFace>(toFace), static_cast<Int16>(toTile),
+                          before.Cube(static_cast<CubeFace>(face), static_cast<Int16>(tile)));
         }
     }
     return after;
@@ -118,10 +118,10 @@ template <typename LayerTest> CubeState PhysicalTurn(const CubeState& before, Ve
 std::string Differences(const CubeState& actual, const CubeState& expected)
 {
     std::string out;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             if (actual.Cube(face, tile) != expected.Cube(face, tile)) {
-                out += " (" + std::to_string(face) + "," + std::to_string(tile) + ")";
+                out += " (" + std::to_string(FaceIndex(face)) + "," + std::to_string(tile) + ")";
             }
         }
     }
@@ -184,8 +184,8 @@ TEST(GeometryTest, EveryWholeCubeTurnIsAPhysicalQuarterTurn)
 
 TEST(GeometryTest, FaceTurnsGoTheStatedWayAsSeenFromOutside)
 {
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        const Vec normal = Frames[face].normal;
+    for (const CubeFace face : AllCubeFaces) {
+        const Vec normal = Frames[FaceIndex(face)].normal;
         const auto onFace = [&](Vec cubie) { return Dot(cubie, normal) == 3; };
         const CubeState before = NumberedCube();
         // Counter-clockwise from outside is a positive turn about the outward normal; only the
@@ -203,8 +203,9 @@ TEST(GeometryTest, FaceTurnsGoTheStatedWayAsSeenFromOutside)
         CubeState back = before;
         back.TurnFaceBack(face);
         EXPECT_EQ(forward, expectedForward)
-            << "TurnFace(" << face << ") differs at" << Differences(forward, expectedForward);
-        EXPECT_EQ(back, expectedBack) << "TurnFaceBack(" << face << ") differs at" << Differences(back, expectedBack);
+            << "TurnFace(" << FaceIndex(face) << ") differs at" << Differences(forward, expectedForward);
+        EXPECT_EQ(back, expectedBack) << "TurnFaceBack(" << FaceIndex(face) << ") differs at"
+                                      << Differences(back, expectedBack);
     }
 }
 

@@ -118,7 +118,7 @@ TEST(PropertyTest, EachSolvedColourStaysOnSixteenTiles)
 {
     Walk(SolvedCube(), [](const CubeState& cube) {
         std::array<int, 16> count {};
-        for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+        for (const CubeFace face : AllCubeFaces) {
             for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
                 ++count[cube.Cube(face, tile) & 15];
             }

@@ -51,10 +51,10 @@ TEST(ScrambleTest, FollowsTheScriptExactly)
     EXPECT_EQ(game.view.SolveEnabled(), true);
     EXPECT_EQ(game.view.YouWonVisible(), false);
     EXPECT_EQ(game.view.Redraws(), 3 + 3) << "every turn and move redraws";
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             EXPECT_EQ(game.puzzle.State().SavedCube(face, tile + 1), expected.Cube(face, tile))
-                << "snapshot face " << face << " tile " << tile;
+                << "snapshot face " << FaceIndex(face) << " tile " << tile;
         }
     }
 }
@@ -156,10 +156,10 @@ TEST(ScrambleTest, ResetCubeSolvesButKeepsTheSnapshotAndDrawsNothing)
     EXPECT_EQ(game.random.Reseeds(), 2);
     EXPECT_TRUE(game.view.Calls().empty());
     const std::array<Int16, CubeState::FaceCount> solvedColours {9, 13, 11, 12, 14, 10};
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
-        EXPECT_EQ(reset.SavedCube(face, 0), solvedColours[face]);
+    for (const CubeFace face : AllCubeFaces) {
+        EXPECT_EQ(reset.SavedCube(face, 0), solvedColours[FaceIndex(face)]);
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            EXPECT_EQ(reset.Cube(face, tile), solvedColours[face]);
+            EXPECT_EQ(reset.Cube(face, tile), solvedColours[FaceIndex(face)]);
             EXPECT_EQ(reset.SavedCube(face, tile + 1), scrambled.Cube(face, tile)) << "snapshot changed";
         }
     }

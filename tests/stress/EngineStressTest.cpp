@@ -41,11 +41,11 @@ public:
 std::string CheckColourCensus(const CubeState& cube)
 {
     std::array<int, 16> census {};
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             const Int16 colour = cube.Cube(face, tile);
             if (colour < 9 || colour > 14)
-                return "tile " + std::to_string(tile) + " of face " + std::to_string(face) + " has colour " +
+                return "tile " + std::to_string(tile) + " of face " + std::to_string(FaceIndex(face)) + " has colour " +
                        std::to_string(colour);
             ++census[static_cast<std::size_t>(colour)];
         }

@@ -16,10 +16,10 @@ inline CubeState SolvedCube()
 // snapshots aside).
 inline std::string DifferentTiles(const CubeState& actual, const CubeState& expected)
 {
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
             if (actual.Cube(face, tile) != expected.Cube(face, tile)) {
-                return "face " + std::to_string(face) + " tile " + std::to_string(tile) + " is " +
+                return "face " + std::to_string(FaceIndex(face)) + " tile " + std::to_string(tile) + " is " +
                        std::to_string(actual.Cube(face, tile)) + ", not " + std::to_string(expected.Cube(face, tile));
             }
         }
@@ -37,9 +37,9 @@ inline bool SameTiles(const CubeState& a, const CubeState& b)
 inline CubeState NumberedCube()
 {
     CubeState cube;
-    for (Int16 face = 0; face < CubeState::FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
-            cube.SetCube(face, tile, static_cast<Int16>(face * CubeState::TileCount + tile));
+            cube.SetCube(face, tile, static_cast<Int16>(FaceIndex(face) * CubeState::TileCount + tile));
         }
     }
     return cube;

@@ -20,13 +20,13 @@ constexpr int ShapeIndex(TileShape shape)
 // A visible face: the shape of its tiles and the cube face it shows.
 struct VisibleFace {
     TileShape shape;
-    Int16 face;
+    CubeFace face;
 };
 
 // The drawing shows the engine's visible faces, each in the shape of its place: top, left, right.
-inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, CubeView::VisibleFaceNumbers[0]},
-                                                           {TileShape::Left, CubeView::VisibleFaceNumbers[1]},
-                                                           {TileShape::Right, CubeView::VisibleFaceNumbers[2]}}};
+inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, CubeView::FacesShown[0]},
+                                                           {TileShape::Left, CubeView::FacesShown[1]},
+                                                           {TileShape::Right, CubeView::FacesShown[2]}}};
 
 // The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb `rise` pixels over
 // those (2/3 of the step, rounded) and the side tiles stand `step` pixels tall. The window uses step 15, where

@@ -65,7 +65,7 @@ QString WindowChecks::DrawnTiles(const PuzzleWindowParts& parts, const GameModel
     const std::array<ReferenceDrawing::Face, 3> faces {ReferenceDrawing::Face::Top, ReferenceDrawing::Face::Left,
                                                        ReferenceDrawing::Face::Right};
     for (std::size_t shape = 0; shape < VisibleFaces.size(); ++shape) {
-        const Int16 face = VisibleFaces[shape].face;
+        const CubeFace face = VisibleFaces[shape].face;
         for (int tile = 0; tile < CubePicture::TilesPerFace; ++tile) {
             const Int16 code = model.Cube().Cube(face, static_cast<Int16>(tile));
             const QColor colour =
@@ -73,7 +73,7 @@ QString WindowChecks::DrawnTiles(const PuzzleWindowParts& parts, const GameModel
             if (colour != ReferenceDrawing::Fill(code, 0, 0))
                 return QStringLiteral("tile %1 of face %2 is drawn %3, not in colour %4")
                     .arg(tile)
-                    .arg(face)
+                    .arg(FaceIndex(face))
                     .arg(colour.name())
                     .arg(code);
         }

@@ -64,7 +64,7 @@ ReferenceDrawing::Codes WindowHarness::EngineCodes() const
 {
     const CubeState& cube = window_->Game().State();
     ReferenceDrawing::Codes codes {};
-    const std::array<Int16, 3> faces {4, 0, 1};
+    const std::array<CubeFace, 3> faces {CubeFace::Top, CubeFace::Left, CubeFace::Right};
     for (std::size_t i = 0; i < faces.size(); ++i)
         for (Int16 tile = 0; tile < 16; ++tile)
             codes[i][static_cast<std::size_t>(tile)] = cube.Cube(faces[i], tile);
