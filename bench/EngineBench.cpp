@@ -3,6 +3,7 @@
 #include "ClockRandomSource.h"
 #include "CubeState.h"
 #include "CubeView.h"
+#include "PlayReport.h"
 #include "Puzzle.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@ public:
     void RedrawCube(const CubeState& cube) override { benchmark::DoNotOptimize(&cube); }
     void SetYouWonVisible(bool visible) override { benchmark::DoNotOptimize(visible); }
     void SetSolveEnabled(bool enabled) override { benchmark::DoNotOptimize(enabled); }
+    void Report(const PlayReport& report, const CubeState& /*cube*/) override { benchmark::DoNotOptimize(&report); }
 };
 
 using EightMoves = std::array<Int16, 8>;

@@ -5,6 +5,7 @@
 #include <array>
 
 class CubeState;
+struct PlayReport;
 
 // What the engine needs of the window: nothing more reaches it.
 class CubeView {
@@ -23,4 +24,7 @@ public:
 
     // Enables or disables Next Hint; it always mirrors whether hints are available.
     virtual void SetSolveEnabled(bool enabled) = 0;
+
+    // Tells what an action of the player did, once per action (the scramble's own moves are not told).
+    virtual void Report(const PlayReport& report, const CubeState& cube) = 0;
 };

@@ -1,6 +1,7 @@
 #include "Puzzle.h"
 
 #include "CubeView.h"
+#include "PlayReport.h"
 #include "RandomSource.h"
 
 #include <array>
@@ -62,6 +63,8 @@ void Puzzle::NewGame()
     view_.SetYouWonVisible(false);
     ResetCube();
     Scramble();
+    view_.Report({.action = PlayReport::Action::NewGame, .rotationCount = rotationCount_, .solved = state_.IsSolved()},
+                 state_);
 }
 
 void Puzzle::Scramble()
@@ -93,14 +96,26 @@ void Puzzle::Scramble()
 
 void Puzzle::ButtonFlip_Click(Int16 index)
 {
+    const bool hintsWereOn = hintsEnabled_;
     SetHintsEnabled(false);
     DoMove(index);
+    view_.Report({.action = PlayReport::Action::LayerMove,
+                  .move = index,
+                  .hintsTurnedOff = hintsWereOn,
+                  .solved = state_.IsSolved()},
+                 state_);
 }
 
 void Puzzle::ButtonCube_Click(Int16 index)
 {
+    const bool hintsWereOn = hintsEnabled_;
     SetHintsEnabled(false);
     TurnCube(index);
+    view_.Report({.action = PlayReport::Action::CubeTurn,
+                  .move = index,
+                  .hintsTurnedOff = hintsWereOn,
+                  .solved = state_.IsSolved()},
+                 state_);
 }
 
 void Puzzle::ButtonSolve_Click()
@@ -109,7 +124,15 @@ void Puzzle::ButtonSolve_Click()
     if (!hintsEnabled_) {
         return;
     }
-    DoMove(CubeState::InverseMove(moveLog_[static_cast<std::size_t>(hintIndex_)]));
+    const Int16 undo = CubeState::InverseMove(moveLog_[static_cast<std::size_t>(hintIndex_)]);
+    const auto hints = static_cast<int>(moveLog_.size());
+    DoMove(undo);
+    view_.Report({.action = PlayReport::Action::Hint,
+                  .move = undo,
+                  .hint = hints - hintIndex_,
+                  .hints = hints,
+                  .solved = state_.IsSolved()},
+                 state_);
     --hintIndex_;
     if (hintIndex_ == -1) {
         SetHintsEnabled(false);
@@ -122,6 +145,7 @@ void Puzzle::ButtonStartOver_Click()
     state_.RestoreSnapshot();
     view_.RedrawCube(state_);
     // Before the first scramble there is no log to replay, so hints stay off.
+    view_.Report({.action = PlayReport::Action::StartOver, .solved = state_.IsSolved()}, state_);
     SetHintsEnabled(!moveLog_.empty());
     hintIndex_ = static_cast<Int16>(static_cast<Int16>(moveLog_.size()) - 1);
 }

@@ -65,8 +65,8 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>Die obere, linke und rechte Seite, wie du sie siehst, Reihe für Reihe. Die Oberseite wird gelesen, wie man sie über die linke Seite hinweg sieht: ihre Reihe 1 liegt hinten, ihre Reihe 4 an der linken Seite, und ihre Spalten sind die der linken Seite.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Oberseite, linke und rechte Seite, wie du sie siehst, eine Reihe je Zeile, dann ob der Würfel gelöst ist. Die Oberseite wird über die linke Seite hinweg gelesen, ihre Reihe 1 liegt hinten, ihre Reihe 4 an der linken Seite, und ihre Spalten sind die der linken Seite.</translation>
     </message>
 </context>
 <context>
@@ -275,48 +275,24 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
         <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf die rechte Seite hinunterdrehen</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Würfel: von links nach rechts</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Den ganzen Würfel drehen: die linke Seite nach rechts, die hintere linke Seite wird sichtbar</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Würfel: von links nach oben</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Den ganzen Würfel drehen: die linke Seite nach oben, die Unterseite wird sichtbar</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Würfel: von rechts nach links</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Den ganzen Würfel drehen: die rechte Seite nach links, die hintere rechte Seite wird sichtbar</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Würfel: von oben nach links</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Den ganzen Würfel drehen: die Oberseite hinunter nach links, die hintere rechte Seite wird sichtbar</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Würfel: von oben nach rechts</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Den ganzen Würfel drehen: die Oberseite hinunter nach rechts, die hintere linke Seite wird sichtbar</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Würfel: von rechts nach oben</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -347,18 +323,6 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
         <translation>gelb</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Oberseite, Reihe %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Linke Seite, Reihe %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Rechte Seite, Reihe %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>Der Würfel ist gelöst.</translation>
     </message>
@@ -371,8 +335,229 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
         <translation>Den Würfel in die Stellung bringen, mit der dieses Spiel begann, und die Tipps wieder einschalten</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Einen Zug des Verdrehens rückgängig machen, den letzten zuerst; ein eigener Zug schaltet die Tipps bis „Von vorn“ ab</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Oberseite Reihe %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Linke Seite Reihe %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Rechte Seite Reihe %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Oben %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Links %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Rechts %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Oben gedreht, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Links gedreht, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Rechts gedreht, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>Reihe %1 %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>Spalte %1 %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>Reihen %1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>Spalten %1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>Reihe %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>Spalte %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>Reihen %1 bis %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>Spalten %1 bis %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>ganz %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>%1 außer %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>jede Reihe %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>jede Spalte %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>jede Reihe %1, %2, %3, %4 außer %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>jede Spalte %1, %2, %3, %4 außer %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Tipp %1 von %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>Zurück zum Anfang, Tipps an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Neues Spiel, %n zufällige Drehung.</numerusform>
+            <numerusform>Neues Spiel, %n zufällige Drehungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Tipps aus bis Von vorn.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Würfel von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Dreht den ganzen Würfel, die linke Seite nach rechts, die hintere linke Seite wird sichtbar</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Würfel von links nach oben</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Dreht den ganzen Würfel, die linke Seite nach oben, die Unterseite wird sichtbar</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Würfel von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Dreht den ganzen Würfel, die rechte Seite nach links, die hintere rechte Seite wird sichtbar</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Würfel von oben nach links</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Dreht den ganzen Würfel, die Oberseite nach links unten, die hintere rechte Seite wird sichtbar</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Würfel von oben nach rechts</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Dreht den ganzen Würfel, die Oberseite nach rechts unten, die hintere linke Seite wird sichtbar</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Würfel von rechts nach oben</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Dreht den ganzen Würfel, die rechte Seite nach oben, die Unterseite wird sichtbar</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>Die linke Seite dreht sich mit, eine Vierteldrehung im Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Die linke Seite dreht sich mit, eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>Die rechte Seite dreht sich mit, eine Vierteldrehung im Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Die rechte Seite dreht sich mit, eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>Die hintere rechte Seite dreht sich mit.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>Die hintere linke Seite dreht sich mit.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>Die Oberseite dreht sich mit, eine Vierteldrehung im Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Die Oberseite dreht sich mit, eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>Die Unterseite dreht sich mit.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Bringt Reihe %1 der linken Seite auf die rechte Seite, die Reihe der rechten Seite auf die hintere rechte Seite und die Reihe der hinteren linken Seite auf die linke Seite.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Bringt Reihe %1 der rechten Seite auf die linke Seite, die Reihe der linken Seite auf die hintere linke Seite und die Reihe der hinteren rechten Seite auf die rechte Seite.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Bringt Spalte %1 der linken Seite nach oben auf die Oberseite, ihr oberes Ende nach hinten, und die Spalte der Unterseite hoch auf die linke Seite.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Bringt Spalte %1 der Oberseite hinunter auf die linke Seite, ihr hinteres Ende nach oben, und die Spalte der linken Seite hinunter auf die Unterseite.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Bringt Spalte %1 der rechten Seite nach oben auf die Oberseite als Reihe %2, ihr oberes Ende nach links, und die Reihe der Unterseite hoch auf die rechte Seite.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Bringt Reihe %2 der Oberseite hinunter auf die rechte Seite als Spalte %1, ihr linkes Ende nach oben, und die Spalte der rechten Seite hinunter auf die Unterseite.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Macht einen Zug des Verdrehens rückgängig, den letzten zuerst. Ein eigener Zug schaltet die Tipps ab, bis du Von vorn drückst.</translation>
     </message>
 </context>
 </TS>

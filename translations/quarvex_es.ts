@@ -65,8 +65,8 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>Las caras superior, izquierda y derecha tal como las ves, fila por fila. La cara superior se lee como vista por encima de la cara izquierda: su fila 1 está al fondo, su fila 4 junto a la cara izquierda, y sus columnas son las de la cara izquierda.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Las caras superior, izquierda y derecha tal como las ves, una fila por línea, y luego si el cubo está resuelto. La cara superior se lee vista por encima de la cara izquierda, su fila 1 al fondo, su fila 4 junto a la cara izquierda, y sus columnas son las de la cara izquierda.</translation>
     </message>
 </context>
 <context>
@@ -275,48 +275,24 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Bajar sobre la cara derecha la fila %2 de la cara superior, la franja que está encima de su columna %1</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Cubo: de izquierda a derecha</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Girar todo el cubo: la cara izquierda hacia la derecha, se ve la cara trasera izquierda</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Cubo: de izquierda hacia arriba</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Girar todo el cubo: la cara izquierda hacia arriba, se ve la cara inferior</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Cubo: de derecha a izquierda</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Girar todo el cubo: la cara derecha hacia la izquierda, se ve la cara trasera derecha</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Cubo: de arriba hacia la izquierda</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Girar todo el cubo: la cara superior hacia abajo, a la izquierda, se ve la cara trasera derecha</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Cubo: de arriba hacia la derecha</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Girar todo el cubo: la cara superior hacia abajo, a la derecha, se ve la cara trasera izquierda</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Cubo: de derecha hacia arriba</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -347,18 +323,6 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>amarillo</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Cara superior, fila %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Cara izquierda, fila %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Cara derecha, fila %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>El cubo está resuelto.</translation>
     </message>
@@ -371,8 +335,229 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Devolver el cubo a la posición con la que empezó esta partida, con las pistas activas de nuevo</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Deshacer un movimiento de la mezcla, el último primero; un movimiento tuyo desactiva las pistas hasta que pulses «Reiniciar»</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Cara superior fila %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Cara izquierda fila %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Cara derecha fila %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Arriba %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Izquierda %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Derecha %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Arriba girada, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Izquierda girada, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Derecha girada, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>fila %1 en %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>columna %1 en %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>filas %1 a %2 en %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>columnas %1 a %2 en %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>fila %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>columna %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>filas %1 a %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>columnas %1 a %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>toda en %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>en %1 salvo %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>cada fila %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>cada columna %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>cada fila %1, %2, %3, %4 salvo %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>cada columna %1, %2, %3, %4 salvo %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Pista %1 de %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>De vuelta al inicio, pistas activadas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Partida nueva, %n rotación aleatoria.</numerusform>
+            <numerusform>Partida nueva, %n rotaciones aleatorias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Pistas desactivadas hasta Reiniciar.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Cubo de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Gira todo el cubo, la cara izquierda hacia la derecha, y se ve la cara trasera izquierda</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Cubo de izquierda hacia arriba</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Gira todo el cubo, la cara izquierda hacia arriba, y se ve la cara inferior</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Cubo de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Gira todo el cubo, la cara derecha hacia la izquierda, y se ve la cara trasera derecha</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Cubo de arriba hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Gira todo el cubo, la cara superior hacia abajo a la izquierda, y se ve la cara trasera derecha</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Cubo de arriba hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Gira todo el cubo, la cara superior hacia abajo a la derecha, y se ve la cara trasera izquierda</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Cubo de derecha hacia arriba</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Gira todo el cubo, la cara derecha hacia arriba, y se ve la cara inferior</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>La cara izquierda gira con ella, un cuarto de vuelta en sentido horario.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>La cara izquierda gira con ella, un cuarto de vuelta en sentido antihorario.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>La cara derecha gira con ella, un cuarto de vuelta en sentido horario.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>La cara derecha gira con ella, un cuarto de vuelta en sentido antihorario.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>La cara trasera derecha gira con ella.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>La cara trasera izquierda gira con ella.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>La cara superior gira con ella, un cuarto de vuelta en sentido horario.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>La cara superior gira con ella, un cuarto de vuelta en sentido antihorario.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>La cara inferior gira con ella.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Lleva la fila %1 de la cara izquierda a la cara derecha, la de la cara derecha a la cara trasera derecha, y la de la cara trasera izquierda a la cara izquierda.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Lleva la fila %1 de la cara derecha a la cara izquierda, la de la cara izquierda a la cara trasera izquierda, y la de la cara trasera derecha a la cara derecha.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Sube la columna %1 de la cara izquierda a la cara superior, con su extremo de arriba al fondo, y la de la cara inferior a la cara izquierda.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Baja la columna %1 de la cara superior a la cara izquierda, con su extremo del fondo arriba, y la de la cara izquierda a la cara inferior.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Sube la columna %1 de la cara derecha a la cara superior como fila %2, con su extremo de arriba a la izquierda, y la fila de la cara inferior a la cara derecha.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Baja la fila %2 de la cara superior a la cara derecha como columna %1, con su extremo izquierdo arriba, y la columna de la cara derecha a la cara inferior.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Deshace un movimiento de la mezcla, el último primero. Un movimiento tuyo desactiva las pistas hasta que pulses Reiniciar.</translation>
     </message>
 </context>
 </TS>

@@ -65,8 +65,8 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>Les faces du dessus, de gauche et de droite telles que vous les voyez, rangée par rangée. La face du dessus se lit comme vue par-dessus la face gauche&#xa0;: sa rangée 1 est au fond, sa rangée 4 longe la face gauche, et ses colonnes sont celles de la face gauche.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Les faces du dessus, de gauche et de droite telles que vous les voyez, une rangée par ligne, puis si le cube est résolu. La face du dessus se lit vue par-dessus la face gauche, sa rangée 1 au fond, sa rangée 4 le long de la face gauche, et ses colonnes sont celles de la face gauche.</translation>
     </message>
 </context>
 <context>
@@ -275,48 +275,24 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
         <translation>Rabattre sur la face droite la rangée %2 de la face du dessus, la bande qui surmonte sa colonne %1</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Cube&#xa0;: de gauche à droite</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Tourner tout le cube&#xa0;: la face gauche vers la droite, la face arrière gauche apparaît</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Cube&#xa0;: de gauche vers le haut</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Tourner tout le cube&#xa0;: la face gauche vers le haut, la face du dessous apparaît</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Cube&#xa0;: de droite à gauche</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Tourner tout le cube&#xa0;: la face droite vers la gauche, la face arrière droite apparaît</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Cube&#xa0;: du haut vers la gauche</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Tourner tout le cube&#xa0;: la face du dessus vers le bas à gauche, la face arrière droite apparaît</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Cube&#xa0;: du haut vers la droite</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Tourner tout le cube&#xa0;: la face du dessus vers le bas à droite, la face arrière gauche apparaît</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Cube&#xa0;: de droite vers le haut</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -347,18 +323,6 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
         <translation>jaune</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Face du dessus, rangée %1&#xa0;: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Face gauche, rangée %1&#xa0;: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Face droite, rangée %1&#xa0;: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>Le cube est résolu.</translation>
     </message>
@@ -371,8 +335,229 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
         <translation>Remettre le cube dans la position du début de cette partie et réactiver les indices</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Défaire un coup du mélange, le dernier d’abord&#xa0;; un coup joué par vous désactive les indices jusqu’à ce que vous cliquiez sur «&#xa0;Recommencer&#xa0;»</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Face du dessus rangée %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Face gauche rangée %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Face droite rangée %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Dessus %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Gauche %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Droite %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Dessus tourné, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Gauche tournée, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Droite tournée, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>rangée %1 en %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>colonne %1 en %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>rangées %1 à %2 en %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>colonnes %1 à %2 en %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>rangée %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>colonne %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>rangées %1 à %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>colonnes %1 à %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>tout en %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>en %1 sauf %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>chaque rangée %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>chaque colonne %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>chaque rangée %1, %2, %3, %4 sauf %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>chaque colonne %1, %2, %3, %4 sauf %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Indice %1 sur %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>Retour au départ, indices activés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n rotation aléatoire.</numerusform>
+            <numerusform>Nouvelle partie, %n rotations aléatoires.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Indices désactivés jusqu’à Recommencer.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Cube de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Tourne tout le cube, la face gauche vers la droite, et la face arrière gauche apparaît</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Cube de gauche en haut</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Tourne tout le cube, la face gauche vers le haut, et la face du dessous apparaît</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Cube de droite à gauche</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Tourne tout le cube, la face droite vers la gauche, et la face arrière droite apparaît</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Cube du haut à gauche</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Tourne tout le cube, la face du dessus vers le bas à gauche, et la face arrière droite apparaît</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Cube du haut à droite</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Tourne tout le cube, la face du dessus vers le bas à droite, et la face arrière gauche apparaît</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Cube de droite en haut</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Tourne tout le cube, la face droite vers le haut, et la face du dessous apparaît</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>La face gauche tourne avec, d’un quart de tour dans le sens horaire.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>La face gauche tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>La face droite tourne avec, d’un quart de tour dans le sens horaire.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>La face droite tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>La face arrière droite tourne avec.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>La face arrière gauche tourne avec.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>La face du dessus tourne avec, d’un quart de tour dans le sens horaire.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>La face du dessus tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>La face du dessous tourne avec.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Amène la rangée %1 de la face gauche sur la face droite, celle de la face droite sur la face arrière droite, et celle de la face arrière gauche sur la face gauche.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Amène la rangée %1 de la face droite sur la face gauche, celle de la face gauche sur la face arrière gauche, et celle de la face arrière droite sur la face droite.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Monte la colonne %1 de la face gauche sur la face du dessus, son bout supérieur vers le fond, et celle de la face du dessous sur la face gauche.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Descend la colonne %1 de la face du dessus sur la face gauche, son bout du fond en haut, et celle de la face gauche sur la face du dessous.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Monte la colonne %1 de la face droite sur la face du dessus, où elle devient la rangée %2, son bout supérieur à gauche, et la rangée de la face du dessous sur la face droite.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Descend la rangée %2 de la face du dessus sur la face droite, où elle devient la colonne %1, son bout gauche en haut, et la colonne de la face droite sur la face du dessous.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Défait un coup du mélange, le dernier d’abord. Un coup joué par vous désactive les indices jusqu’à ce que vous cliquiez sur Recommencer.</translation>
     </message>
 </context>
 </TS>

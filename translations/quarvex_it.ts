@@ -65,8 +65,8 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>Le facce superiore, sinistra e destra come le vedi, riga per riga. La faccia superiore si legge come vista al di sopra della faccia sinistra: la sua riga 1 sta in fondo, la sua riga 4 lungo la faccia sinistra, e le sue colonne sono quelle della faccia sinistra.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Le facce superiore, sinistra e destra come le vedi, una riga per linea, poi se il cubo è risolto. La faccia superiore si legge vista da sopra la faccia sinistra, la sua riga 1 in fondo, la sua riga 4 lungo la faccia sinistra, e le sue colonne sono quelle della faccia sinistra.</translation>
     </message>
 </context>
 <context>
@@ -275,48 +275,24 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <translation>Abbassa sulla faccia destra la riga %2 della faccia superiore, la striscia sopra la sua colonna %1</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Cubo: da sinistra verso destra</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Ruota tutto il cubo: la faccia sinistra verso destra, appare la faccia posteriore sinistra</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Cubo: da sinistra verso l’alto</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Ruota tutto il cubo: la faccia sinistra verso l’alto, appare la faccia inferiore</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Cubo: da destra verso sinistra</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Ruota tutto il cubo: la faccia destra verso sinistra, appare la faccia posteriore destra</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Cubo: dall’alto verso sinistra</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Ruota tutto il cubo: la faccia superiore in giù verso sinistra, appare la faccia posteriore destra</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Cubo: dall’alto verso destra</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Ruota tutto il cubo: la faccia superiore in giù verso destra, appare la faccia posteriore sinistra</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Cubo: da destra verso l’alto</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -347,18 +323,6 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <translation>giallo</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Faccia superiore, riga %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Faccia sinistra, riga %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Faccia destra, riga %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>Il cubo è risolto.</translation>
     </message>
@@ -371,8 +335,229 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <translation>Riporta il cubo alla posizione di inizio di questa partita, con i suggerimenti di nuovo attivi</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Annulla una mossa del mescolamento, l’ultima per prima; una tua mossa disattiva i suggerimenti finché non premi «Ricomincia»</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Faccia superiore riga %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Faccia sinistra riga %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Faccia destra riga %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Sopra %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Sinistra %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Destra %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Sopra ruotata, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Sinistra ruotata, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Destra ruotata, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>riga %1 in %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>colonna %1 in %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>righe da %1 a %2 in %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>colonne da %1 a %2 in %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>riga %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>colonna %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>righe da %1 a %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>colonne da %1 a %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>tutta in %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>in %1 tranne %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>ogni riga %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>ogni colonna %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>ogni riga %1, %2, %3, %4 tranne %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>ogni colonna %1, %2, %3, %4 tranne %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Suggerimento %1 di %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>Di nuovo all’inizio, suggerimenti attivi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Nuova partita, %n rotazione casuale.</numerusform>
+            <numerusform>Nuova partita, %n rotazioni casuali.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Suggerimenti spenti fino a Ricomincia.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Cubo da sinistra verso destra</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Ruota tutto il cubo, la faccia sinistra verso destra, e appare la faccia posteriore sinistra</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Cubo da sinistra verso l’alto</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Ruota tutto il cubo, la faccia sinistra verso l’alto, e appare la faccia inferiore</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Cubo da destra verso sinistra</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Ruota tutto il cubo, la faccia destra verso sinistra, e appare la faccia posteriore destra</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Cubo dall’alto verso sinistra</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Ruota tutto il cubo, la faccia superiore in giù verso sinistra, e appare la faccia posteriore destra</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Cubo dall’alto verso destra</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Ruota tutto il cubo, la faccia superiore in giù verso destra, e appare la faccia posteriore sinistra</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Cubo da destra verso l’alto</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Ruota tutto il cubo, la faccia destra verso l’alto, e appare la faccia inferiore</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>Con lei ruota la faccia sinistra, di un quarto di giro in senso orario.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Con lei ruota la faccia sinistra, di un quarto di giro in senso antiorario.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>Con lei ruota la faccia destra, di un quarto di giro in senso orario.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Con lei ruota la faccia destra, di un quarto di giro in senso antiorario.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>Con lei ruota la faccia posteriore destra.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>Con lei ruota la faccia posteriore sinistra.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>Con lei ruota la faccia superiore, di un quarto di giro in senso orario.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Con lei ruota la faccia superiore, di un quarto di giro in senso antiorario.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>Con lei ruota la faccia inferiore.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Porta la riga %1 della faccia sinistra sulla faccia destra, quella della faccia destra sulla faccia posteriore destra, e quella della faccia posteriore sinistra sulla faccia sinistra.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Porta la riga %1 della faccia destra sulla faccia sinistra, quella della faccia sinistra sulla faccia posteriore sinistra, e quella della faccia posteriore destra sulla faccia destra.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Porta in su la colonna %1 della faccia sinistra sulla faccia superiore, con l’estremità alta in fondo, e quella della faccia inferiore sulla faccia sinistra.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Porta in giù la colonna %1 della faccia superiore sulla faccia sinistra, con l’estremità di fondo in alto, e quella della faccia sinistra sulla faccia inferiore.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Porta in su la colonna %1 della faccia destra sulla faccia superiore come riga %2, con l’estremità alta a sinistra, e la riga della faccia inferiore sulla faccia destra.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Porta in giù la riga %2 della faccia superiore sulla faccia destra come colonna %1, con l’estremità sinistra in alto, e la colonna della faccia destra sulla faccia inferiore.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Annulla una mossa del mescolamento, l’ultima per prima. Una tua mossa disattiva i suggerimenti finché non premi Ricomincia.</translation>
     </message>
 </context>
 </TS>

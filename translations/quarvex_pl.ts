@@ -65,8 +65,8 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>Górna, lewa i prawa ściana tak, jak je widzisz, rząd po rzędzie. Górną ścianę czyta się tak, jak widać ją ponad lewą ścianą: jej rząd 1 leży z tyłu, rząd 4 przy lewej ścianie, a jej kolumny to kolumny lewej ściany.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Górna, lewa i prawa ściana tak, jak je widzisz, jeden rząd w wierszu, potem czy kostka jest ułożona. Górną ścianę czyta się patrząc znad lewej ściany, jej rząd 1 jest z tyłu, rząd 4 przy lewej ścianie, a jej kolumny to kolumny lewej ściany.</translation>
     </message>
 </context>
 <context>
@@ -276,48 +276,24 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <translation>Obróć w dół na prawą ścianę rząd %2 górnej ściany, pas nad jej kolumną %1</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Kostka: lewa w prawo</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Obróć całą kostkę: lewa ściana w prawo, widać tylną lewą ścianę</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Kostka: lewa w górę</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Obróć całą kostkę: lewa ściana w górę, widać dolną ścianę</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Kostka: prawa w lewo</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Obróć całą kostkę: prawa ściana w lewo, widać tylną prawą ścianę</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Kostka: górna w lewo</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Obróć całą kostkę: górna ściana w dół, w lewo, widać tylną prawą ścianę</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Kostka: górna w prawo</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Obróć całą kostkę: górna ściana w dół, w prawo, widać tylną lewą ścianę</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Kostka: prawa w górę</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -348,18 +324,6 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <translation>żółty</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Górna ściana, rząd %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Lewa ściana, rząd %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Prawa ściana, rząd %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>Kostka jest ułożona.</translation>
     </message>
@@ -372,8 +336,230 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <translation>Przywróć kostkę do układu, od którego zaczęła się ta gra, i włącz znowu wskazówki</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Cofnij jeden ruch mieszania, od ostatniego; twój własny ruch wyłącza wskazówki aż do kliknięcia „Od nowa”</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Górna ściana rząd %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Lewa ściana rząd %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Prawa ściana rząd %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Na górze %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Po lewej %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Po prawej %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Górna obrócona, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Lewa obrócona, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Prawa obrócona, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>rząd %1 %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>kolumna %1, %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>rzędy %1 do %2 %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>kolumny %1 do %2, %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>rząd %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>kolumna %1, %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>rzędy %1 do %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>kolumny %1 do %2, %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>cały kolor %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>%1, ale %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>każdy rząd %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>każda kolumna %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>każdy rząd %1, %2, %3, %4, ale %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>każda kolumna %1, %2, %3, %4, ale %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Wskazówka %1 z %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>Z powrotem na początku, wskazówki włączone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Nowa gra, %n losowy obrót.</numerusform>
+            <numerusform>Nowa gra, %n losowe obroty.</numerusform>
+            <numerusform>Nowa gra, %n losowych obrotów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Wskazówki wyłączone aż do Od nowa.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Kostka z lewej w prawo</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Obraca całą kostkę, lewą ścianę w prawo, i widać tylną lewą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Kostka z lewej do góry</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Obraca całą kostkę, lewą ścianę do góry, i widać dolną ścianę</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Kostka z prawej w lewo</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Obraca całą kostkę, prawą ścianę w lewo, i widać tylną prawą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Kostka z góry w lewo</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Obraca całą kostkę, górną ścianę w dół na lewo, i widać tylną prawą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Kostka z góry w prawo</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Obraca całą kostkę, górną ścianę w dół na prawo, i widać tylną lewą ścianę</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Kostka z prawej do góry</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Obraca całą kostkę, prawą ścianę do góry, i widać dolną ścianę</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>Lewa ściana obraca się razem z nim o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Lewa ściana obraca się razem z nim o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>Prawa ściana obraca się razem z nim o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Prawa ściana obraca się razem z nim o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>Tylna prawa ściana obraca się razem z nim.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>Tylna lewa ściana obraca się razem z nim.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>Górna ściana obraca się razem z nim o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Górna ściana obraca się razem z nim o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>Dolna ściana obraca się razem z nim.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Przenosi rząd %1 lewej ściany na prawą ścianę, rząd prawej ściany na tylną prawą ścianę, a rząd tylnej lewej ściany na lewą ścianę.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Przenosi rząd %1 prawej ściany na lewą ścianę, rząd lewej ściany na tylną lewą ścianę, a rząd tylnej prawej ściany na prawą ścianę.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Przenosi kolumnę %1 lewej ściany w górę na górną ścianę, górnym końcem do tyłu, a kolumnę dolnej ściany w górę na lewą ścianę.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Przenosi kolumnę %1 górnej ściany w dół na lewą ścianę, tylnym końcem do góry, a kolumnę lewej ściany w dół na dolną ścianę.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Przenosi kolumnę %1 prawej ściany w górę na górną ścianę jako rząd %2, górnym końcem w lewo, a rząd dolnej ściany w górę na prawą ścianę.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Przenosi rząd %2 górnej ściany w dół na prawą ścianę jako kolumnę %1, lewym końcem do góry, a kolumnę prawej ściany w dół na dolną ścianę.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Cofa jeden ruch mieszania, od ostatniego. Twój własny ruch wyłącza wskazówki aż do kliknięcia Od nowa.</translation>
     </message>
 </context>
 </TS>

@@ -65,8 +65,8 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>As faces de cima, da esquerda e da direita como você as vê, fileira por fileira. A face de cima é lida como vista por cima da face esquerda: a fileira 1 dela fica no fundo, a fileira 4 junto à face esquerda, e as colunas dela são as da face esquerda.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>As faces de cima, esquerda e direita como você as vê, uma fileira por linha, e depois se o cubo está resolvido. A face de cima é lida vista por cima da face esquerda, sua fileira 1 no fundo, sua fileira 4 junto à face esquerda, e suas colunas são as da face esquerda.</translation>
     </message>
 </context>
 <context>
@@ -275,48 +275,24 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
         <translation>Baixar sobre a face direita a fileira %2 da face de cima, a faixa acima da coluna %1 dela</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Cubo: da esquerda para a direita</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Girar o cubo inteiro: a face esquerda para a direita, a face traseira esquerda aparece</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Cubo: da esquerda para cima</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Girar o cubo inteiro: a face esquerda para cima, a face de baixo aparece</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Cubo: da direita para a esquerda</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Girar o cubo inteiro: a face direita para a esquerda, a face traseira direita aparece</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Cubo: de cima para a esquerda</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Girar o cubo inteiro: a face de cima para baixo, à esquerda, a face traseira direita aparece</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Cubo: de cima para a direita</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Girar o cubo inteiro: a face de cima para baixo, à direita, a face traseira esquerda aparece</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Cubo: da direita para cima</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -347,18 +323,6 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
         <translation>amarelo</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Face de cima, fileira %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Face esquerda, fileira %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Face direita, fileira %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>O cubo está resolvido.</translation>
     </message>
@@ -371,8 +335,229 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
         <translation>Voltar o cubo à posição em que este jogo começou, com as dicas ligadas de novo</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Desfazer um movimento do embaralhamento, o último primeiro; um movimento seu desativa as dicas até você clicar em “Recomeçar”</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Face de cima fileira %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Face esquerda fileira %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Face direita fileira %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Em cima %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Esquerda %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Direita %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Em cima girou, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Esquerda girou, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Direita girou, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>fileira %1 em %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>coluna %1 em %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>fileiras %1 a %2 em %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>colunas %1 a %2 em %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>fileira %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>coluna %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>fileiras %1 a %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>colunas %1 a %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>toda em %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>em %1 exceto %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>cada fileira %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>cada coluna %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>cada fileira %1, %2, %3, %4 exceto %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>cada coluna %1, %2, %3, %4 exceto %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Dica %1 de %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>De volta ao início, dicas ligadas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Novo jogo, %n rotação aleatória.</numerusform>
+            <numerusform>Novo jogo, %n rotações aleatórias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Dicas desligadas até Recomeçar.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Cubo da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Gira o cubo inteiro, a face esquerda para a direita, e a face traseira esquerda aparece</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Cubo da esquerda para cima</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Gira o cubo inteiro, a face esquerda para cima, e a face de baixo aparece</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Cubo da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Gira o cubo inteiro, a face direita para a esquerda, e a face traseira direita aparece</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Cubo de cima para a esquerda</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Gira o cubo inteiro, a face de cima para baixo à esquerda, e a face traseira direita aparece</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Cubo de cima para a direita</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Gira o cubo inteiro, a face de cima para baixo à direita, e a face traseira esquerda aparece</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Cubo da direita para cima</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Gira o cubo inteiro, a face direita para cima, e a face de baixo aparece</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>A face esquerda gira junto, um quarto de volta no sentido horário.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>A face esquerda gira junto, um quarto de volta no sentido contrário ao horário.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>A face direita gira junto, um quarto de volta no sentido horário.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>A face direita gira junto, um quarto de volta no sentido contrário ao horário.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>A face traseira direita gira junto.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>A face traseira esquerda gira junto.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>A face de cima gira junto, um quarto de volta no sentido horário.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>A face de cima gira junto, um quarto de volta no sentido contrário ao horário.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>A face de baixo gira junto.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Leva a fileira %1 da face esquerda para a face direita, a da face direita para a face traseira direita, e a da face traseira esquerda para a face esquerda.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Leva a fileira %1 da face direita para a face esquerda, a da face esquerda para a face traseira esquerda, e a da face traseira direita para a face direita.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Sobe a coluna %1 da face esquerda para a face de cima, com a ponta de cima para o fundo, e a da face de baixo para a face esquerda.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Desce a coluna %1 da face de cima para a face esquerda, com a ponta do fundo em cima, e a da face esquerda para a face de baixo.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Sobe a coluna %1 da face direita para a face de cima como fileira %2, com a ponta de cima à esquerda, e a fileira da face de baixo para a face direita.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Desce a fileira %2 da face de cima para a face direita como coluna %1, com a ponta esquerda em cima, e a coluna da face direita para a face de baixo.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Desfaz um movimento do embaralhamento, o último primeiro. Um movimento seu desativa as dicas até você clicar em Recomeçar.</translation>
     </message>
 </context>
 </TS>

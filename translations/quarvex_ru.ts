@@ -65,8 +65,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, row by row. The top face is read as seen over the left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of the left face.</source>
-        <translation>Верхняя, левая и правая грани так, как вы их видите, ряд за рядом. Верхняя грань читается так, как она видна поверх левой грани: её ряд 1 находится сзади, ряд 4 — у левой грани, а её столбцы — это столбцы левой грани.</translation>
+        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Верхняя, левая и правая грани так, как вы их видите, по ряду в строке, затем собран ли кубик. Верхняя грань читается как видна поверх левой грани, её ряд 1 сзади, ряд 4 у левой грани, а её столбцы те же, что у левой грани.</translation>
     </message>
 </context>
 <context>
@@ -276,48 +276,24 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <translation>Опустить на правую грань ряд %2 верхней грани, полосу над её столбцом %1</translation>
     </message>
     <message>
-        <source>Cube: left to right</source>
-        <translation>Кубик: левая вправо</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the left face to the right, the back-left face into view</source>
         <translation>Повернуть весь кубик: левая грань вправо, видна задняя левая грань</translation>
-    </message>
-    <message>
-        <source>Cube: left to top</source>
-        <translation>Кубик: левая вверх</translation>
     </message>
     <message>
         <source>Turn the whole cube: the left face up to the top, the bottom face into view</source>
         <translation>Повернуть весь кубик: левая грань вверх, видна нижняя грань</translation>
     </message>
     <message>
-        <source>Cube: right to left</source>
-        <translation>Кубик: правая влево</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the right face to the left, the back-right face into view</source>
         <translation>Повернуть весь кубик: правая грань влево, видна задняя правая грань</translation>
-    </message>
-    <message>
-        <source>Cube: top to left</source>
-        <translation>Кубик: верхняя влево</translation>
     </message>
     <message>
         <source>Turn the whole cube: the top face down to the left, the back-right face into view</source>
         <translation>Повернуть весь кубик: верхняя грань вниз, влево, видна задняя правая грань</translation>
     </message>
     <message>
-        <source>Cube: top to right</source>
-        <translation>Кубик: верхняя вправо</translation>
-    </message>
-    <message>
         <source>Turn the whole cube: the top face down to the right, the back-left face into view</source>
         <translation>Повернуть весь кубик: верхняя грань вниз, вправо, видна задняя левая грань</translation>
-    </message>
-    <message>
-        <source>Cube: right to top</source>
-        <translation>Кубик: правая вверх</translation>
     </message>
     <message>
         <source>Turn the whole cube: the right face up to the top, the bottom face into view</source>
@@ -348,18 +324,6 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <translation>жёлтый</translation>
     </message>
     <message>
-        <source>Top face, row %1: %2, %3, %4, %5.</source>
-        <translation>Верхняя грань, ряд %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face, row %1: %2, %3, %4, %5.</source>
-        <translation>Левая грань, ряд %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face, row %1: %2, %3, %4, %5.</source>
-        <translation>Правая грань, ряд %1: %2, %3, %4, %5.</translation>
-    </message>
-    <message>
         <source>The cube is solved.</source>
         <translation>Кубик собран.</translation>
     </message>
@@ -372,8 +336,230 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <translation>Вернуть кубик в положение, с которого началась эта игра, и снова включить подсказки</translation>
     </message>
     <message>
-        <source>Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over</source>
-        <translation>Отменить один ход перемешивания, начиная с последнего; ваш собственный ход отключает подсказки до нажатия «Заново»</translation>
+        <source>Top face row %1, %2, %3, %4, %5.</source>
+        <translation>Верхняя грань ряд %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Left face row %1, %2, %3, %4, %5.</source>
+        <translation>Левая грань ряд %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Right face row %1, %2, %3, %4, %5.</source>
+        <translation>Правая грань ряд %1, %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Top %1.</source>
+        <translation>Сверху %1.</translation>
+    </message>
+    <message>
+        <source>Left %1.</source>
+        <translation>Слева %1.</translation>
+    </message>
+    <message>
+        <source>Right %1.</source>
+        <translation>Справа %1.</translation>
+    </message>
+    <message>
+        <source>Top turned, %1.</source>
+        <translation>Верх повёрнут, %1.</translation>
+    </message>
+    <message>
+        <source>Left turned, %1.</source>
+        <translation>Левая повёрнута, %1.</translation>
+    </message>
+    <message>
+        <source>Right turned, %1.</source>
+        <translation>Правая повёрнута, %1.</translation>
+    </message>
+    <message>
+        <source>row %1 %2</source>
+        <translation>ряд %1 %2</translation>
+    </message>
+    <message>
+        <source>column %1 %2</source>
+        <translation>столбец %1 %2</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3</source>
+        <translation>ряды с %1 по %2 %3</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3</source>
+        <translation>столбцы с %1 по %2 %3</translation>
+    </message>
+    <message>
+        <source>row %1 %2, %3, %4, %5</source>
+        <translation>ряд %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>column %1 %2, %3, %4, %5</source>
+        <translation>столбец %1 %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 %3, %4, %5, %6</source>
+        <translation>ряды с %1 по %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>columns %1 to %2 %3, %4, %5, %6</source>
+        <translation>столбцы с %1 по %2 %3, %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>all %1</source>
+        <comment>a face of one colour</comment>
+        <translation>сплошь %1</translation>
+    </message>
+    <message>
+        <source>%1 but %2</source>
+        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
+        <translation>%1, но %2</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4</source>
+        <translation>каждый ряд %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4</source>
+        <translation>каждый столбец %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>every row %1, %2, %3, %4 but %5</source>
+        <translation>каждый ряд %1, %2, %3, %4, но %5</translation>
+    </message>
+    <message>
+        <source>every column %1, %2, %3, %4 but %5</source>
+        <translation>каждый столбец %1, %2, %3, %4, но %5</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2, %3.</source>
+        <translation>Подсказка %1 из %2, %3.</translation>
+    </message>
+    <message>
+        <source>Back to the start, hints on.</source>
+        <translation>Снова в начале, подсказки включены.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n random rotations.</source>
+        <translation>
+            <numerusform>Новая игра, %n случайный поворот.</numerusform>
+            <numerusform>Новая игра, %n случайных поворота.</numerusform>
+            <numerusform>Новая игра, %n случайных поворотов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off until Start Over.</source>
+        <translation>Подсказки выключены до нажатия Заново.</translation>
+    </message>
+    <message>
+        <source>Cube left to right</source>
+        <translation>Кубик слева направо</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face to the right and the back left face into view</source>
+        <translation>Поворачивает весь кубик, левую грань вправо, и видна задняя левая грань</translation>
+    </message>
+    <message>
+        <source>Cube left to top</source>
+        <translation>Кубик слева вверх</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
+        <translation>Поворачивает весь кубик, левую грань вверх, и видна нижняя грань</translation>
+    </message>
+    <message>
+        <source>Cube right to left</source>
+        <translation>Кубик справа налево</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face to the left and the back right face into view</source>
+        <translation>Поворачивает весь кубик, правую грань влево, и видна задняя правая грань</translation>
+    </message>
+    <message>
+        <source>Cube top to left</source>
+        <translation>Кубик сверху влево</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
+        <translation>Поворачивает весь кубик, верхнюю грань вниз влево, и видна задняя правая грань</translation>
+    </message>
+    <message>
+        <source>Cube top to right</source>
+        <translation>Кубик сверху вправо</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
+        <translation>Поворачивает весь кубик, верхнюю грань вниз вправо, и видна задняя левая грань</translation>
+    </message>
+    <message>
+        <source>Cube right to top</source>
+        <translation>Кубик справа вверх</translation>
+    </message>
+    <message>
+        <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
+        <translation>Поворачивает весь кубик, правую грань вверх, и видна нижняя грань</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn clockwise.</source>
+        <translation>Вместе с ним левая грань поворачивается на четверть оборота по часовой стрелке.</translation>
+    </message>
+    <message>
+        <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Вместе с ним левая грань поворачивается на четверть оборота против часовой стрелки.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn clockwise.</source>
+        <translation>Вместе с ним правая грань поворачивается на четверть оборота по часовой стрелке.</translation>
+    </message>
+    <message>
+        <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Вместе с ним правая грань поворачивается на четверть оборота против часовой стрелки.</translation>
+    </message>
+    <message>
+        <source>The back right face turns with it.</source>
+        <translation>Вместе с ним поворачивается задняя правая грань.</translation>
+    </message>
+    <message>
+        <source>The back left face turns with it.</source>
+        <translation>Вместе с ним поворачивается задняя левая грань.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn clockwise.</source>
+        <translation>Вместе с ним верхняя грань поворачивается на четверть оборота по часовой стрелке.</translation>
+    </message>
+    <message>
+        <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <translation>Вместе с ним верхняя грань поворачивается на четверть оборота против часовой стрелки.</translation>
+    </message>
+    <message>
+        <source>The bottom face turns with it.</source>
+        <translation>Вместе с ним поворачивается нижняя грань.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <translation>Переносит ряд %1 левой грани на правую грань, ряд правой грани на заднюю правую грань, а ряд задней левой грани на левую грань.</translation>
+    </message>
+    <message>
+        <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <translation>Переносит ряд %1 правой грани на левую грань, ряд левой грани на заднюю левую грань, а ряд задней правой грани на правую грань.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <translation>Поднимает столбец %1 левой грани на верхнюю грань, верхним концом назад, а столбец нижней грани на левую грань.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <translation>Опускает столбец %1 верхней грани на левую грань, задним концом вверх, а столбец левой грани на нижнюю грань.</translation>
+    </message>
+    <message>
+        <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <translation>Поднимает столбец %1 правой грани на верхнюю грань рядом %2, верхним концом влево, а ряд нижней грани на правую грань.</translation>
+    </message>
+    <message>
+        <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <translation>Опускает ряд %2 верхней грани на правую грань столбцом %1, левым концом вверх, а столбец правой грани на нижнюю грань.</translation>
+    </message>
+    <message>
+        <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
+        <translation>Отменяет один ход перемешивания, начиная с последнего. Ваш собственный ход выключает подсказки до нажатия Заново.</translation>
     </message>
 </context>
 </TS>

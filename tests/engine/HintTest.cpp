@@ -2,6 +2,7 @@
 // and that the hints solve every scramble with one press per move.
 #include "CubeFixtures.h"
 #include "CubeState.h"
+#include "PlayReport.h"
 #include "Puzzle.h"
 #include "RecordingCubeView.h"
 #include "ScrambleScript.h"
@@ -201,20 +202,56 @@ TEST_F(HintFixture, CommandsTellTheViewInOrder)
         Action action;
         std::vector<Call> calls;
     };
-    // Player moves switch hints off before they move; the last hint shows the win before it disables.
+    // Player moves switch hints off before they move; the last hint shows the win, then tells what it did, and
+    // only then disables Next Hint (whose focus move a screen reader would otherwise speak first).
     const std::vector<Expected> steps {
-        {Flip(5), {Call::DisableSolve, Call::RedrawCube, Call::HideYouWon}},
-        {Turn(3), {Call::DisableSolve, Call::RedrawCube}},
-        {StartOver, {Call::HideYouWon, Call::RedrawCube, Call::EnableSolve}},
-        {Hint, {Call::RedrawCube, Call::HideYouWon}},
-        {Hint, {Call::RedrawCube, Call::HideYouWon}},
-        {Hint, {Call::RedrawCube, Call::ShowYouWon, Call::DisableSolve}},
+        {Flip(5), {Call::DisableSolve, Call::RedrawCube, Call::HideYouWon, Call::Report}},
+        {Turn(3), {Call::DisableSolve, Call::RedrawCube, Call::Report}},
+        {StartOver, {Call::HideYouWon, Call::RedrawCube, Call::Report, Call::EnableSolve}},
+        {Hint, {Call::RedrawCube, Call::HideYouWon, Call::Report}},
+        {Hint, {Call::RedrawCube, Call::HideYouWon, Call::Report}},
+        {Hint, {Call::RedrawCube, Call::ShowYouWon, Call::Report, Call::DisableSolve}},
     };
     for (const Expected& step : steps) {
         view_.ClearCalls();
         Perform(step.action);
         EXPECT_EQ(view_.Calls(), step.calls) << "action " << static_cast<int>(step.action.kind);
     }
+}
+
+TEST_F(HintFixture, EachActionReportsWhatItDid)
+{
+    using Report = PlayReport;
+    using A = PlayReport::Action;
+    struct Expected {
+        Action action;
+        Report report;
+    };
+    // Only the first own move after the hints were armed turns them off; hints count from the first, 1 of 3,
+    // and name the move they made (the logged move's inverse); the last one solves the cube.
+    const std::vector<Expected> steps {
+        {Flip(5), {.action = A::LayerMove, .move = 5, .hintsTurnedOff = true}},
+        {Turn(3), {.action = A::CubeTurn, .move = 3}},
+        {StartOver, {.action = A::StartOver}},
+        {Turn(0), {.action = A::CubeTurn, .move = 0, .hintsTurnedOff = true}},
+        {StartOver, {.action = A::StartOver}},
+        {Hint, {.action = A::Hint, .move = 6, .hint = 1, .hints = 3}},
+        {Hint, {.action = A::Hint, .move = 25, .hint = 2, .hints = 3}},
+        {Hint, {.action = A::Hint, .move = 11, .hint = 3, .hints = 3, .solved = true}},
+        {Flip(0), {.action = A::LayerMove, .move = 0}},
+        {NewGame, {.action = A::NewGame, .rotationCount = 2}},
+    };
+    for (const Expected& step : steps) {
+        const std::size_t told = view_.Reports().size();
+        Perform(step.action);
+        ASSERT_EQ(view_.Reports().size(), told + 1) << "action " << static_cast<int>(step.action.kind);
+        EXPECT_EQ(view_.Reports().back(), step.report) << "action " << static_cast<int>(step.action.kind);
+    }
+    // A hint while they are off is no action: nothing is told.
+    const std::size_t told = view_.Reports().size();
+    puzzle_.ButtonFlip_Click(1);
+    puzzle_.ButtonSolve_Click();
+    EXPECT_EQ(view_.Reports().size(), told + 1);
 }
 
 TEST(HintTest, HintsSolveEveryScrambleOnePressPerMove)

@@ -66,7 +66,7 @@ TEST(ScrambleTest, TellsTheViewInOrder)
     game.puzzle.NewGame();
     const std::vector<Call> expected {Call::HideYouWon, Call::RedrawCube, Call::RedrawCube,
                                       Call::RedrawCube, Call::RedrawCube, Call::HideYouWon,
-                                      Call::RedrawCube, Call::HideYouWon, Call::EnableSolve};
+                                      Call::RedrawCube, Call::HideYouWon, Call::EnableSolve, Call::Report};
     EXPECT_EQ(game.view.Calls(), expected);
 }
 

@@ -4,6 +4,7 @@
 #include "CubeFixtures.h"
 #include "CubeState.h"
 #include "CubeView.h"
+#include "PlayReport.h"
 #include "Puzzle.h"
 #include "SeededRandomSource.h"
 #include "TestSeed.h"
@@ -31,6 +32,7 @@ public:
     void RedrawCube(const CubeState& cube) override { drawn = cube; }
     void SetYouWonVisible(bool visible) override { youWon = visible; }
     void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
+    void Report(const PlayReport& /*report*/, const CubeState& /*cube*/) override {}
 
     CubeState drawn;
     bool youWon = false;

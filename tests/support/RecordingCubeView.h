@@ -2,6 +2,7 @@
 
 #include "CubeState.h"
 #include "CubeView.h"
+#include "PlayReport.h"
 
 #include <optional>
 #include <vector>
@@ -9,7 +10,7 @@
 // A view that draws nothing and remembers what the engine told it, in order.
 class RecordingCubeView final : public CubeView {
 public:
-    enum class Call { RedrawCube, ShowYouWon, HideYouWon, EnableSolve, DisableSolve };
+    enum class Call { RedrawCube, ShowYouWon, HideYouWon, EnableSolve, DisableSolve, Report };
 
     void RedrawCube(const CubeState& cube) override
     {
@@ -29,6 +30,15 @@ public:
         solveEnabled_ = enabled;
         calls_.push_back(enabled ? Call::EnableSolve : Call::DisableSolve);
     }
+
+    void Report(const PlayReport& report, const CubeState& /*cube*/) override
+    {
+        reports_.push_back(report);
+        calls_.push_back(Call::Report);
+    }
+
+    // Every report told so far, first first.
+    const std::vector<PlayReport>& Reports() const { return reports_; }
 
     // Number of RedrawCube calls so far.
     int Redraws() const { return redraws_; }
@@ -54,4 +64,5 @@ private:
     std::optional<bool> youWonVisible_;
     std::optional<bool> solveEnabled_;
     std::vector<Call> calls_;
+    std::vector<PlayReport> reports_;
 };

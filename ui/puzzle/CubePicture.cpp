@@ -15,17 +15,17 @@
 CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
 {
     // First, so no accessibility event below makes Qt settle on a plain widget's interface for the picture.
-    QAccessible::installFactory(
-        AccessibleText::Factory<CubePicture, QAccessible::StaticText, &CubePicture::SpokenText>);
+    QAccessible::installFactory(AccessibleText::Factory<CubePicture, QAccessible::StaticText, &CubePicture::SpokenText,
+                                                        &CubePicture::SpokenName>);
     for (auto& face : codes_)
         face.fill(ColourCode::White);
     setGeometry(HexagonBounds());
     // Like the tile images it stands for, the drawing takes no input.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleDescription(
-        tr("The top, left and right faces as you see them, row by row. The top face is read as seen over the "
-           "left face: its row 1 lies at the back, its row 4 along the left face, and its columns are those of "
-           "the left face."));
+        tr("The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top "
+           "face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its "
+           "columns those of the left face."));
 }
 
 QRect CubePicture::HexagonBounds()
@@ -39,9 +39,10 @@ void CubePicture::SetTile(TileShape shape, int tile, Int16 code)
     update();
 }
 
-void CubePicture::SetSpokenText(const QString& text)
+void CubePicture::SetSpokenText(const QString& lines, const QString& compact)
 {
-    const QString before = std::exchange(spokenText_, text);
+    spokenName_ = compact;
+    const QString before = std::exchange(spokenText_, lines);
     AccessibleText::AnnounceTextChange(this, before, spokenText_);
 }
 

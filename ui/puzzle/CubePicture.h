@@ -12,7 +12,7 @@
 
 // The 48 visible tiles (top, left and right face) drawn as one isometric hexagon.
 // It keeps the colour codes it was last given and paints only from them, and the words that say them, which is
-// what screen readers read of it (a text object, one line per row).
+// what screen readers read of it: a text object, one line per row, named by the compact reading.
 class CubePicture final : public QWidget {
     Q_OBJECT
 
@@ -31,11 +31,14 @@ public:
     // Returns the colour code a tile was last given.
     Int16 Tile(TileShape shape, int tile) const;
 
-    // Sets what a screen reader reads for the picture and tells it of the change.
-    void SetSpokenText(const QString& text);
+    // Sets what a screen reader reads for the picture, line by line and compactly, and tells it of the change.
+    void SetSpokenText(const QString& lines, const QString& compact);
 
-    // Returns what a screen reader reads for the picture.
+    // Returns what a screen reader reads line by line.
     const QString& SpokenText() const { return spokenText_; }
+
+    // Returns the compact reading, the picture's name.
+    const QString& SpokenName() const { return spokenName_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,4 +50,5 @@ private:
     std::optional<DeviceTileArt> art_;
     std::array<std::array<Int16, TilesPerFace>, 3> codes_ {};
     QString spokenText_;
+    QString spokenName_;
 };

@@ -1,6 +1,7 @@
 #include "TurnButtonWords.h"
 
 #include "CubeState.h"
+#include "LayerTrace.h"
 #include "PuzzleWindowText.h"
 
 #include <array>
@@ -10,24 +11,95 @@ namespace {
 struct CubeTurnText {
     const char* name;
     const char* description;
+    const char* toolTip;
 };
 
 const std::array<CubeTurnText, 6> CubeTurnTexts {{
-    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to right"),
+    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube left to right"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the left face to the right and the back left face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face to the right, the back-left face into view")},
-    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube: left to top"),
+    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube left to top"),
+     QT_TRANSLATE_NOOP("frmQuarvex", "Turns the whole cube, the left face up to the top and the bottom face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the left face up to the top, the bottom face into view")},
-    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to left"),
+    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube right to left"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the right face to the left and the back right face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face to the left, the back-right face into view")},
-    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to left"),
+    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube top to left"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the top face down to the left and the back right face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex",
                        "Turn the whole cube: the top face down to the left, the back-right face into view")},
-    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube: top to right"),
+    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube top to right"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the top face down to the right and the back left face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex",
                        "Turn the whole cube: the top face down to the right, the back-left face into view")},
-    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube: right to top"),
+    {QT_TRANSLATE_NOOP("frmQuarvex", "Cube right to top"),
+     QT_TRANSLATE_NOOP("frmQuarvex",
+                       "Turns the whole cube, the right face up to the top and the bottom face into view"),
      QT_TRANSLATE_NOOP("frmQuarvex", "Turn the whole cube: the right face up to the top, the bottom face into view")},
 }};
+
+// The face an outer layer turns with it, as a sentence of its own; which way only for a face in view.
+QString TurnedFaceSentence(const LayerTrace& trace)
+{
+    const bool clockwise = trace.TurnsClockwise();
+    switch (*trace.TurnedFace()) {
+    case CubeFace::Left:
+        return clockwise ? PuzzleWindowText::tr("The left face turns with it, a quarter turn clockwise.")
+                         : PuzzleWindowText::tr("The left face turns with it, a quarter turn counterclockwise.");
+    case CubeFace::Right:
+        return clockwise ? PuzzleWindowText::tr("The right face turns with it, a quarter turn clockwise.")
+                         : PuzzleWindowText::tr("The right face turns with it, a quarter turn counterclockwise.");
+    case CubeFace::BackRight: return PuzzleWindowText::tr("The back right face turns with it.");
+    case CubeFace::BackLeft: return PuzzleWindowText::tr("The back left face turns with it.");
+    case CubeFace::Top:
+        return clockwise ? PuzzleWindowText::tr("The top face turns with it, a quarter turn clockwise.")
+                         : PuzzleWindowText::tr("The top face turns with it, a quarter turn counterclockwise.");
+    case CubeFace::Bottom: return PuzzleWindowText::tr("The bottom face turns with it.");
+    }
+    return {};
+}
+
+// What the layer moves where, the strip that comes into view included, and which end of a strip that changes
+// direction lands where.
+QString LayerDescription(Int16 move)
+{
+    const int n = CubeState::LayerOf(move) + 1;
+    const int topRow = 5 - n;
+    const bool forward = CubeState::IsForward(move);
+    switch (CubeState::AxisOf(move)) {
+    case CubeState::Axis::Rows:
+        return forward ? PuzzleWindowText::tr("Moves row %1 of the left face onto the right face, the right face's row "
+                                              "onto the back right face, and the back left face's row onto the left "
+                                              "face.")
+                             .arg(n)
+                       : PuzzleWindowText::tr("Moves row %1 of the right face onto the left face, the left face's row "
+                                              "onto the back left face, and the back right face's row onto the right "
+                                              "face.")
+                             .arg(n);
+    case CubeState::Axis::LeftColumns:
+        return forward
+                   ? PuzzleWindowText::tr("Moves column %1 of the left face up onto the top face, its upper end to "
+                                          "the back, and the bottom face's column up onto the left face.")
+                         .arg(n)
+                   : PuzzleWindowText::tr("Moves column %1 of the top face down onto the left face, its back end to "
+                                          "the top, and the left face's column down onto the bottom face.")
+                         .arg(n);
+    case CubeState::Axis::RightColumns: break;
+    }
+    return forward
+               ? PuzzleWindowText::tr("Moves column %1 of the right face up onto the top face as row %2, its upper "
+                                      "end to the left, and the bottom face's row up onto the right face.")
+                     .arg(n)
+                     .arg(topRow)
+               : PuzzleWindowText::tr("Moves row %2 of the top face down onto the right face as column %1, its left "
+                                      "end to the top, and the right face's column down onto the bottom face.")
+                     .arg(n)
+                     .arg(topRow);
+}
 
 } // namespace
 
@@ -39,31 +111,35 @@ TurnButtonWords TurnButtonWords::ForLayerMove(Int16 move)
     const int topRow = 5 - n;
     const bool forward = CubeState::IsForward(move);
     const CubeState::Axis axis = CubeState::AxisOf(move);
+    const LayerTrace trace(move);
+    QString description = LayerDescription(move);
+    if (trace.TurnedFace())
+        description += QLatin1Char(' ') + TurnedFaceSentence(trace);
     if (axis == CubeState::Axis::Rows) {
         if (forward)
-            return {PuzzleWindowText::tr("Row %1 to the right").arg(n),
+            return {PuzzleWindowText::tr("Row %1 to the right").arg(n), description,
                     PuzzleWindowText::tr("Turn row %1 of the left face onto the right face").arg(n)};
-        return {PuzzleWindowText::tr("Row %1 to the left").arg(n),
+        return {PuzzleWindowText::tr("Row %1 to the left").arg(n), description,
                 PuzzleWindowText::tr("Turn row %1 of the right face onto the left face").arg(n)};
     }
     if (axis == CubeState::Axis::LeftColumns) {
         if (forward)
             return {
-                PuzzleWindowText::tr("Left column %1 up").arg(n),
+                PuzzleWindowText::tr("Left column %1 up").arg(n), description,
                 PuzzleWindowText::tr("Turn column %1 of the left face up onto the top face, where it stays column %1")
                     .arg(n)};
-        return {PuzzleWindowText::tr("Left column %1 down").arg(n),
+        return {PuzzleWindowText::tr("Left column %1 down").arg(n), description,
                 PuzzleWindowText::tr(
                     "Turn column %1 of the top face, the strip above column %1 of the left face, down onto it")
                     .arg(n)};
     }
     if (forward)
-        return {PuzzleWindowText::tr("Right column %1 up").arg(n),
+        return {PuzzleWindowText::tr("Right column %1 up").arg(n), description,
                 PuzzleWindowText::tr("Turn column %1 of the right face up onto the top face, where it becomes row %2")
                     .arg(n)
                     .arg(topRow)};
     return {
-        PuzzleWindowText::tr("Right column %1 down").arg(n),
+        PuzzleWindowText::tr("Right column %1 down").arg(n), description,
         PuzzleWindowText::tr("Turn row %2 of the top face, the strip above column %1 of the right face, down onto it")
             .arg(n)
             .arg(topRow)};
@@ -72,5 +148,6 @@ TurnButtonWords TurnButtonWords::ForLayerMove(Int16 move)
 TurnButtonWords TurnButtonWords::ForCubeTurn(Int16 index)
 {
     const CubeTurnText& text = CubeTurnTexts.at(index);
-    return {PuzzleWindowText::tr(text.name), PuzzleWindowText::tr(text.description)};
+    return {PuzzleWindowText::tr(text.name), PuzzleWindowText::tr(text.description),
+            PuzzleWindowText::tr(text.toolTip)};
 }

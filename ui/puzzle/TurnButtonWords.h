@@ -4,11 +4,13 @@
 
 #include <QString>
 
-// What a screen reader says of a turn button: a short name heard on every Tab, and the detail after it (also the
-// button's tool tip).
+// What a screen reader says of a turn button: a short name heard on every Tab and in the report of its move,
+// without punctuation a reader would speak, and the detail after it, which says everything the move changes. The
+// tool tip is the shorter detail the window has always shown.
 struct TurnButtonWords {
     QString name;
     QString description;
+    QString toolTip;
 
     // A layer button, as the player sees it: rows counted from the top, columns from the left, 1 to 4.
     static TurnButtonWords ForLayerMove(Int16 move);

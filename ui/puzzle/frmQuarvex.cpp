@@ -3,15 +3,16 @@
 #include "AboutOpener.h"
 #include "AccessKeyButton.h"
 #include "ButtonCaption.h"
-#include "CubeDescription.h"
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
+#include "CubeSight.h"
 #include "HowToPlay.h"
+#include "MenuActionFirst.h"
 #include "MessageBoxes.h"
-#include "NoticeLabel.h"
+#include "PlayReport.h"
 #include "ProductInfo.h"
 #include "PuzzleLayout.h"
-#include "SpokenCubeWords.h"
+#include "SpokenReport.h"
 #include "TurnButtonWords.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,9 +30,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
+
+QString YouDidIt()
+{
+    return frmQuarvex::tr("You did it!");
+}
 
 QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption, const QRect& geometry)
 {
@@ -45,7 +53,7 @@ void Describe(QPushButton* button, const TurnButtonWords& words)
 {
     button->setAccessibleName(words.name);
     button->setAccessibleDescription(words.description);
-    button->setToolTip(words.description);
+    button->setToolTip(words.toolTip);
 }
 
 } // namespace
@@ -54,6 +62,9 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     : QMainWindow(parent),
       boxes_(boxes),
       about_(about),
+      reportWording_(
+          cubeWording_, [this](Int16 move) { return ButtonFlip[move]->accessibleName(); },
+          [this](Int16 turn) { return ButtonCube[turn]->accessibleName(); }, YouDidIt()),
       puzzle_(*this, random)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,7 +83,6 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     client->setMinimumSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    spokenWords_ = SpokenCubeWords();
     BuildMenus();
     BuildControls(client);
     SetFocusOrder();
@@ -90,10 +100,20 @@ void frmQuarvex::BuildMenus()
         const QString caption = count < 10 ? tr("&%n Random Rotations", nullptr, count) : tr("1&0 Random Rotations");
         QAction* item = menuGame->addAction(caption);
         item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
-        connect(item, &QAction::triggered, this, [this, count] { MenuFlips_Click(count); });
         rotationItems_[count - Puzzle::MinRotationCount] = item;
     }
     CheckRotationItem(Puzzle::MinRotationCount);
+    // A new game's report must come before the focus a closing menu hands back; once run, the trigger that
+    // follows only sets the marks again, which Qt has just toggled.
+    new MenuActionFirst(
+        *menuGame, {rotationItems_.begin(), rotationItems_.end()}, [this](QAction* item, bool alreadyRun) {
+            const auto count = static_cast<Int16>(std::find(rotationItems_.begin(), rotationItems_.end(), item) -
+                                                  rotationItems_.begin() + Puzzle::MinRotationCount);
+            if (alreadyRun)
+                CheckRotationItem(count);
+            else
+                MenuFlips_Click(count);
+        });
     menuGame->addSeparator();
     QAction* menuExit = menuGame->addAction(tr("E&xit"));
     menuExit->setObjectName(QStringLiteral("MenuExit"));
@@ -115,7 +135,8 @@ void frmQuarvex::BuildControls(QWidget* client)
     linSeparator = new SeparatorLines(client);
     linSeparator->setObjectName(QStringLiteral("linSeparator"));
 
-    lblYouWon = new NoticeLabel(tr("You did it!"), client);
+    // Screen readers hear the win first in the report of the move that made it.
+    lblYouWon = new QLabel(YouDidIt(), client);
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
     lblYouWon->setGeometry(PuzzleLayout::YouWonGeometry);
     lblYouWon->setAlignment(Qt::AlignCenter);
@@ -125,6 +146,9 @@ void frmQuarvex::BuildControls(QWidget* client)
     lblYouWon->setForegroundRole(QPalette::ButtonText);
     lblYouWon->setAutoFillBackground(true);
     lblYouWon->hide();
+
+    spokenReport_ = new SpokenReport(client);
+    spokenReport_->setObjectName(QStringLiteral("SpokenReport"));
 
     picture_ = new CubePicture(client);
     picture_->setObjectName(QStringLiteral("CubePicture"));
@@ -154,7 +178,7 @@ void frmQuarvex::BuildControls(QWidget* client)
     connect(ButtonStartOver, &QPushButton::clicked, this, &frmQuarvex::ButtonStartOver_Click);
     ButtonSolve = MakeButton(client, QStringLiteral("ButtonSolve"), tr("&Next Hint"), PuzzleLayout::NextHintGeometry);
     ButtonSolve->setAccessibleDescription(
-        tr("Undo one move of the scramble, the last first; a move of your own turns hints off until Start Over"));
+        tr("Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over."));
     connect(ButtonSolve, &QPushButton::clicked, this, &frmQuarvex::ButtonSolve_Click);
 }
 
@@ -200,6 +224,9 @@ void frmQuarvex::Form_Activate()
     if (ActivatedBefore == QStringLiteral("Y"))
         CheckRotationItem(puzzle_.RotationCount());
     ActivatedBefore = QStringLiteral("Y");
+    // The first game's report, after what a screen reader says of the window and its focus.
+    if (!pendingReport_.isEmpty())
+        spokenReport_->Say(std::exchange(pendingReport_, QString()));
 }
 
 void frmQuarvex::CheckRotationItem(Int16 count)
@@ -264,7 +291,8 @@ void frmQuarvex::RedrawCube(const CubeState& cube)
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
             picture_->SetTile(shape, tile, cube.Cube(face, tile));
     }
-    picture_->SetSpokenText(QString::fromStdString(CubeDescription::Describe(cube, spokenWords_)));
+    const CubeSight sight(cube);
+    picture_->SetSpokenText(cubeWording_.Full(sight), cubeWording_.Compact(sight));
 }
 
 void frmQuarvex::SetYouWonVisible(bool visible)
@@ -276,10 +304,18 @@ void frmQuarvex::SetSolveEnabled(bool enabled)
 {
     if (!enabled && ButtonSolve->hasFocus()) {
         // On to the next control in the focus order, the first cube button: one more press of the same key
-        // turns the whole cube, which keeps a solved cube solved, where Start Over would undo the win.
+        // turns the whole cube, which keeps a solved cube solved, where Start Over would undo the win. The
+        // report of the hint, the win first, was told before this.
         ButtonCube[0]->setFocus(Qt::OtherFocusReason);
-        // The focus change is spoken over the win's announcement; the win is what the player must hear.
-        lblYouWon->AnnounceAgain();
     }
     ButtonSolve->setEnabled(enabled);
+}
+
+void frmQuarvex::Report(const PlayReport& report, const CubeState& cube)
+{
+    const QString words = reportWording_.Words(report, cube);
+    if (isVisible())
+        spokenReport_->Say(words);
+    else
+        pendingReport_ = words;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "CubeDescription.h"
 #include "CubeView.h"
+#include "CubeWording.h"
 #include "Int16.h"
 #include "Puzzle.h"
+#include "ReportWording.h"
 #include "SeparatorLines.h"
 
 #include <QMainWindow>
@@ -14,11 +15,12 @@
 class AboutOpener;
 class CubePicture;
 class MessageBoxes;
-class NoticeLabel;
 class QAction;
+class QLabel;
 class QPushButton;
 class QWidget;
 class RandomSource;
+class SpokenReport;
 
 // The puzzle window: the drawing of the cube, its 30 turn buttons, Start Over, Next Hint and the menus.
 // Its handlers only forward to the game or set control properties; the game reaches it through CubeView.
@@ -78,6 +80,7 @@ private:
     void RedrawCube(const CubeState& cube) override;
     void SetYouWonVisible(bool visible) override;
     void SetSolveEnabled(bool enabled) override;
+    void Report(const PlayReport& report, const CubeState& cube) override;
 
     void BuildMenus();
     void BuildControls(QWidget* client);
@@ -88,7 +91,8 @@ private:
     AboutOpener& about_;
 
     CubePicture* picture_ = nullptr;
-    NoticeLabel* lblYouWon = nullptr;
+    QLabel* lblYouWon = nullptr;
+    SpokenReport* spokenReport_ = nullptr; // what a screen reader says after each action
     QPushButton* ButtonStartOver = nullptr;
     QPushButton* ButtonSolve = nullptr;
     SeparatorLines* linSeparator = nullptr; // paints linGray and linWhite
@@ -99,6 +103,8 @@ private:
     std::array<QAction*, RotationItemCount> rotationItems_ {};
 
     QString ActivatedBefore = QStringLiteral("N");
-    CubeWords spokenWords_; // the words of the cube's spoken text, translated once
+    CubeWording cubeWording_; // the cube's spoken words, translated once
+    ReportWording reportWording_;
+    QString pendingReport_; // told before the window was first shown, said at its first activation
     Puzzle puzzle_;
 };

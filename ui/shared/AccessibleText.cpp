@@ -1,12 +1,15 @@
 #include "AccessibleText.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
-AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role, TextSource text)
+AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role, TextSource text, TextSource name)
     : QAccessibleWidget(widget, role),
-      text_(std::move(text))
+      text_(std::move(text)),
+      name_(name ? std::move(name) : text_)
 {}
 
 void AccessibleText::AnnounceTextChange(QWidget* widget, const QString& before, const QString& now)
@@ -30,7 +33,7 @@ void* AccessibleText::interface_cast(QAccessible::InterfaceType type)
 QString AccessibleText::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
-        return text_();
+        return name_();
     return QAccessibleWidget::text(kind);
 }
 
@@ -84,15 +87,45 @@ int AccessibleText::characterCount() const
     return static_cast<int>(text_().size());
 }
 
-QRect AccessibleText::characterRect(int /*offset*/) const
+AccessibleText::Place AccessibleText::PlaceOf(const QString& whole, int offset) const
 {
-    // The text is not laid out on the screen; the whole widget stands for each character.
-    return rect();
+    // A negative start would search from the end.
+    const auto lineStart = offset == 0 ? 0 : static_cast<int>(whole.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    auto lineEnd = static_cast<int>(whole.indexOf(QLatin1Char('\n'), offset));
+    if (lineEnd < 0)
+        lineEnd = static_cast<int>(whole.size());
+    return {static_cast<int>(whole.left(lineStart).count(QLatin1Char('\n'))), offset - lineStart,
+            lineEnd - lineStart + 1, static_cast<int>(whole.count(QLatin1Char('\n'))) + 1};
 }
 
-int AccessibleText::offsetAtPoint(const QPoint& /*point*/) const
+QRect AccessibleText::characterRect(int offset) const
 {
-    return -1;
+    const QString whole = text_();
+    if (offset < 0 || offset >= whole.size())
+        return {};
+    // A line break stands at the end of its line, so a line measured with it stays on its line.
+    const Place place = PlaceOf(whole, offset);
+    const QRect area = rect(); // on the screen
+    const int top = area.top() + area.height() * place.line / place.lines;
+    const int bottom = area.top() + area.height() * (place.line + 1) / place.lines;
+    const int left = area.left() + area.width() * place.column / place.lineLength;
+    const int right = area.left() + area.width() * (place.column + 1) / place.lineLength;
+    return {QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1))};
+}
+
+int AccessibleText::offsetAtPoint(const QPoint& point) const
+{
+    const QString whole = text_();
+    const QRect area = rect();
+    if (whole.isEmpty() || !area.contains(point))
+        return -1;
+    const QStringList lines = whole.split(QLatin1Char('\n'));
+    const auto line = static_cast<int>((point.y() - area.top()) * lines.size() / area.height());
+    int offset = 0;
+    for (int i = 0; i < line; ++i)
+        offset += static_cast<int>(lines[i].size()) + 1;
+    const auto length = static_cast<int>(lines[line].size()) + 1;
+    return std::min(offset + (point.x() - area.left()) * length / area.width(), static_cast<int>(whole.size()) - 1);
 }
 
 void AccessibleText::scrollToSubstring(int /*startIndex*/, int /*endIndex*/)

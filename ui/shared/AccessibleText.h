@@ -9,23 +9,31 @@
 class QWidget;
 
 // What a screen reader sees of a widget that only shows text it paints itself: a read-only object of the
-// given role whose name and text are that text, so it reads as a whole or line by line. The text is asked for
-// each time, so it is never stale; the widget still announces each change (AnnounceTextChange).
+// given role whose text reads as a whole or line by line, and whose name is that text or a shorter one of its
+// own. Both are asked for each time, so they are never stale; the widget still announces each change
+// (AnnounceTextChange). The lines stand one under another over the widget, each character an equal share of its
+// line, so a reader that places text by where it is on the screen finds one line per line.
 class AccessibleText final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     using TextSource = std::function<QString()>;
 
-    AccessibleText(QWidget* widget, QAccessible::Role role, TextSource text);
+    // An empty name source names the object by its text.
+    AccessibleText(QWidget* widget, QAccessible::Role role, TextSource text, TextSource name = {});
 
-    // A factory for QAccessible::installFactory: widgets of class Widget get this interface with the given role
-    // and the text that their member function Text returns; any other object is left to the next factory.
-    template <typename Widget, QAccessible::Role Role, auto Text>
+    // A factory for QAccessible::installFactory: widgets of class Widget get this interface with the given role,
+    // the text that their member function Text returns and the name that Name returns (by default the text);
+    // any other object is left to the next factory.
+    template <typename Widget, QAccessible::Role Role, auto Text, auto Name = nullptr>
     static QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     {
         auto* widget = qobject_cast<Widget*>(object);
         if (widget == nullptr)
             return nullptr;
-        return new AccessibleText(widget, Role, [widget] { return QString((widget->*Text)()); });
+        TextSource name;
+        if constexpr (Name != nullptr)
+            name = [widget] { return QString((widget->*Name)()); };
+        return new AccessibleText(
+            widget, Role, [widget] { return QString((widget->*Text)()); }, name);
     }
 
     // Tells assistive technology that the widget's text went from `before` to what it is now.
@@ -51,5 +59,15 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
+    // Where a character stands: its line, its place in the line and the line's length, and the number of lines.
+    struct Place {
+        int line;
+        int column;
+        int lineLength;
+        int lines;
+    };
+    Place PlaceOf(const QString& whole, int offset) const;
+
     TextSource text_;
+    TextSource name_;
 };

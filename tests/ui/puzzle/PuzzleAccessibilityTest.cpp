@@ -1,6 +1,7 @@
 // Guards what a screen reader gets from the puzzle window through Qt's accessibility interfaces: the cube's
-// text agreeing with the drawn tiles after every kind of change, the win as a notification with the focus kept
-// near Next Hint, short distinct button names that say truly what each button does, and the menu marks. Qt sends
+// text agreeing with the drawn tiles after every kind of change, one line a row where a reader measures it, each
+// line where it was after a change; the report after each action agreeing with the engine, the win first; short
+// distinct button names without spoken punctuation that say truly what each button does, and the menu marks. Qt sends
 // accessibility events only to a live bridge, so the events themselves are checked over AT-SPI
 // (screen_reader_under_xvfb.sh).
 #include "CubePicture.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -46,7 +48,7 @@ QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn, bool solved)
             QStringList colours;
             for (std::size_t column = 0; column < 4; ++column)
                 colours << ColourWord(drawn[face][4 * row + column]);
-            lines << QStringLiteral("%1 face, row %2: %3.").arg(FaceNames[face]).arg(row + 1).arg(colours.join(", "));
+            lines << QStringLiteral("%1 face row %2, %3.").arg(FaceNames[face]).arg(row + 1).arg(colours.join(", "));
         }
     }
     lines << (solved ? QStringLiteral("The cube is solved.") : QStringLiteral("The cube is not solved yet."));
@@ -63,11 +65,26 @@ CubePicture* Picture(WindowHarness& harness)
     return harness.Window().centralWidget()->findChild<CubePicture*>();
 }
 
-// What the cube's text object says now, through the text interface as a reader fetches it.
+// The cube's text as a reader fetches it through the text interface, each line without the spaces that keep its
+// place.
 QString SpokenCube(WindowHarness& harness)
 {
     QAccessibleTextInterface* text = Interface(Picture(harness))->textInterface();
-    return text == nullptr ? QString() : text->text(0, text->characterCount());
+    if (text == nullptr)
+        return {};
+    QStringList lines = text->text(0, text->characterCount()).split('\n');
+    for (QString& line : lines) {
+        while (line.endsWith(' '))
+            line.chop(1);
+    }
+    return lines.join('\n');
+}
+
+// The report a reader heard last: the unseen notification's name.
+QString Report(WindowHarness& harness)
+{
+    return Interface(harness.Window().centralWidget()->findChild<QWidget*>(QStringLiteral("SpokenReport")))
+        ->text(QAccessible::Name);
 }
 
 // The spoken colours of the visible faces by face name, row and column (all 1 to 4).
@@ -77,14 +94,13 @@ SpokenFaces ParseSpoken(const QString& spoken)
 {
     SpokenFaces faces;
     for (const QString& line : spoken.split('\n')) {
-        const qsizetype colon = line.indexOf(QStringLiteral(": "));
-        if (colon < 0)
+        QStringList parts = line.chopped(1).split(QStringLiteral(", ")); // "Left face row 2", then four colours
+        if (parts.size() != 5)
             continue;
-        const QStringList head = line.left(colon).split(' '); // "Left", "face,", "row", "2"
-        const QStringList colours = line.mid(colon + 2).chopped(1).split(QStringLiteral(", "));
+        const QStringList head = parts.takeFirst().split(' ');
         const int row = head.last().toInt();
-        for (int column = 0; column < 4 && column < colours.size(); ++column)
-            faces[head.first()][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] = colours[column];
+        for (int column = 0; column < 4; ++column)
+            faces[head.first()][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] = parts[column];
     }
     return faces;
 }
@@ -123,6 +139,8 @@ class PuzzleAccessibilityTest : public QObject {
 
 private slots:
     void cubeTextReadsTheDrawnTiles();
+    void eachLineStandsOnItsOwnAndKeepsItsPlace();
+    void eachActionIsReportedAsTheEngineSaysIt();
     void everyChangeOfTheCubeIsRead_data();
     void everyChangeOfTheCubeIsRead();
     void winIsANotificationThatOneMorePressKeeps();
@@ -140,8 +158,8 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
     QAccessibleInterface* cube = Interface(Picture(harness));
     QCOMPARE(cube->role(), QAccessible::StaticText);
     QVERIFY(cube->state().readOnly);
-    QVERIFY(cube->text(QAccessible::Description).contains(QStringLiteral("row by row")));
-    QCOMPARE(cube->text(QAccessible::Name), SpokenCube(harness));
+    QVERIFY(cube->text(QAccessible::Description).contains(QStringLiteral("one row a line")));
+    QVERIFY(cube->text(QAccessible::Name).startsWith(QStringLiteral("Top ")));
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
 
     // After layer moves and a whole-cube turn the words still match the pixels.
@@ -158,10 +176,90 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
              SpokenCube(harness).section('\n', 0, 0));
     QCOMPARE(start, 0);
     // A range that starts past the first character: the second row alone.
-    const QString spoken = SpokenCube(harness);
-    const auto second = static_cast<int>(spoken.indexOf('\n')) + 1;
-    const auto third = static_cast<int>(spoken.indexOf('\n', second));
-    QCOMPARE(text->text(second, third), spoken.section('\n', 1, 1));
+    const QString raw = text->text(0, text->characterCount());
+    const auto second = static_cast<int>(raw.indexOf('\n')) + 1;
+    const auto third = static_cast<int>(raw.indexOf('\n', second));
+    QCOMPARE(text->text(second, third).trimmed(), SpokenCube(harness).section('\n', 1, 1));
+}
+
+void PuzzleAccessibilityTest::eachLineStandsOnItsOwnAndKeepsItsPlace()
+{
+    // A reader that lays text out by where it stands (flat review) finds one line a row: every character of a
+    // line inside one band of the picture, below the line before. And it keeps where each line starts: after any
+    // change the same offsets hold the new words of the same line, never pieces of two ("To p face", "bl ue").
+    WindowHarness harness({MixedGame});
+    QVERIFY(harness.ShowAndWait());
+    QAccessibleInterface* cube = Interface(Picture(harness));
+    QAccessibleTextInterface* text = cube->textInterface();
+    const auto lineStarts = [text] {
+        QList<int> starts {0};
+        const QString raw = text->text(0, text->characterCount());
+        for (int i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '\n')
+                starts << i + 1;
+        }
+        return starts;
+    };
+    const QList<int> before = lineStarts();
+    QCOMPARE(before.size(), 13);
+    int lastBottom = -1;
+    for (int line = 0; line < 13; ++line) {
+        const int end = line + 1 < 13 ? before[line + 1] : text->characterCount();
+        const QRect first = text->characterRect(before[line]);
+        QVERIFY(first.top() > lastBottom);
+        for (int offset = before[line]; offset < end; ++offset) {
+            const QRect rect = text->characterRect(offset);
+            QVERIFY2(rect.top() == first.top() && rect.bottom() == first.bottom(), qPrintable(QString::number(offset)));
+            QVERIFY(cube->rect().contains(rect));
+        }
+        lastBottom = first.bottom();
+    }
+    for (const QString& button : {QStringLiteral("ButtonStartOver"), QStringLiteral("ButtonFlip(5)"),
+                                  QStringLiteral("ButtonCube(3)"), QStringLiteral("ButtonStartOver")}) {
+        WindowHarness::Click(harness.Button(button));
+        QCOMPARE(lineStarts(), before);
+        QCOMPARE(text->text(before[1], before[2]).trimmed(), SpokenCube(harness).section('\n', 1, 1));
+    }
+}
+
+void PuzzleAccessibilityTest::eachActionIsReportedAsTheEngineSaysIt()
+{
+    // The two-move game, by every kind of action: each report names what the engine did (the hint's move is the
+    // logged move's inverse, numbered from the first) and reads the strips it changed as they are drawn; the
+    // move that wins says so first; the first own move says the hints are off, the second does not.
+    WindowHarness harness({TwoMoveGame, TwoMoveGame});
+    QVERIFY(harness.ShowAndWait());
+    const auto press = [&harness](const char* name) {
+        WindowHarness::Click(harness.Button(QString::fromLatin1(name)));
+    };
+    const auto nameOf = [&harness](Int16 move) {
+        return harness.Button(QStringLiteral("ButtonFlip(%1)").arg(move))->accessibleName();
+    };
+    harness.Action(QStringLiteral("Menu2Flips"))->trigger();
+    const std::vector<Int16>& log = harness.Window().Game().MoveLog();
+    const QString start = QStringLiteral("Top yellow but row 3 cyan, cyan, cyan, magenta. Left magenta but row 4 blue. "
+                                         "Right every column cyan, cyan, cyan, magenta but column 2 green.");
+    QCOMPARE(Report(harness), QStringLiteral("New game, 2 random rotations. ") + start);
+    press("ButtonSolve");
+    QCOMPARE(nameOf(CubeState::InverseMove(log[1])), QStringLiteral("Right column 2 down"));
+    QCOMPARE(Report(harness), QStringLiteral("Hint 1 of 2, Right column 2 down. Top row 3 yellow. Right column 2 cyan, "
+                                             "cyan, cyan, magenta."));
+    press("ButtonSolve");
+    QCOMPARE(Report(harness), QStringLiteral("You did it! Hint 2 of 2, %1. Left row 4 magenta. Right row 4 cyan.")
+                                  .arg(nameOf(CubeState::InverseMove(log[0]))));
+    press("ButtonStartOver");
+    QCOMPARE(Report(harness), QStringLiteral("Back to the start, hints on. ") + start);
+    press("ButtonFlip(1)");
+    QCOMPARE(Report(harness), QStringLiteral("Row 2 to the right. Left row 2 blue, blue, yellow, blue. Right row 2 "
+                                             "magenta. Hints off until Start Over."));
+    press("ButtonFlip(0)");
+    QVERIFY(Report(harness).startsWith(QStringLiteral("Row 1 to the right. Left row 1 ")));
+    QVERIFY(Report(harness).contains(QStringLiteral(" Top turned, ")));
+    QVERIFY(!Report(harness).contains(QStringLiteral("Hints off")));
+    press("ButtonCube(0)");
+    QVERIFY(Report(harness).startsWith(QStringLiteral("Cube left to right. Top ")));
+    // What the reports said of the strips agrees with the cube's full reading, which agrees with the pixels.
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
 }
 
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
@@ -205,10 +303,14 @@ void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
     QPushButton* firstCubeButton = harness.Button(QStringLiteral("ButtonCube(0)"));
     auto* youWon = harness.Window().centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     QAccessibleInterface* notice = Interface(youWon);
-    QCOMPARE(notice->role(), QAccessible::Notification);
+    // The label is read where it stands; the win is announced by the report of the move that made it.
+    QCOMPARE(notice->role(), QAccessible::StaticText);
     QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("You did it!"));
-    QCOMPARE(notice->textInterface()->text(4, 7), QStringLiteral("did"));
     QVERIFY(notice->state().invisible);
+    QAccessibleInterface* report =
+        Interface(harness.Window().centralWidget()->findChild<QWidget*>(QStringLiteral("SpokenReport")));
+    QCOMPARE(report->role(), QAccessible::Notification);
+    QCOMPARE(report->rect().size(), QSize(0, 0));
 
     // By keyboard, as a player by ear presses it: the last hint solves the cube and turns Next Hint off.
     solve->setFocus();
@@ -218,6 +320,7 @@ void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
 
     QVERIFY(!solve->isEnabled());
     QVERIFY(!notice->state().invisible);
+    QVERIFY(Report(harness).startsWith(QStringLiteral("You did it! Hint 2 of 2, ")));
     QCOMPARE(QApplication::focusWidget(), firstCubeButton);
     QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
     // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays.
@@ -258,6 +361,9 @@ void PuzzleAccessibilityTest::buttonNamesAreShortDistinctAndDescribed()
         const QString name = iface->text(QAccessible::Name);
         const QString description = iface->text(QAccessible::Description);
         QVERIFY2(!name.isEmpty() && name.size() <= 20, qPrintable(button->objectName() + ": " + name));
+        // A screen reader speaks these as words, every time the button is reached.
+        for (const QString& text : {name, description})
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[:;\\-]"))), qPrintable(text));
         QVERIFY2(description.size() > name.size(), qPrintable(button->objectName()));
         names.insert(name);
         descriptions.insert(description);
@@ -273,8 +379,8 @@ void PuzzleAccessibilityTest::buttonNamesAreShortDistinctAndDescribed()
         {QStringLiteral("ButtonFlip(14)"), QStringLiteral("Left column 3 down")},
         {QStringLiteral("ButtonFlip(19)"), QStringLiteral("Right column 4 up")},
         {QStringLiteral("ButtonFlip(24)"), QStringLiteral("Right column 1 down")},
-        {QStringLiteral("ButtonCube(0)"), QStringLiteral("Cube: left to right")},
-        {QStringLiteral("ButtonCube(5)"), QStringLiteral("Cube: right to top")},
+        {QStringLiteral("ButtonCube(0)"), QStringLiteral("Cube left to right")},
+        {QStringLiteral("ButtonCube(5)"), QStringLiteral("Cube right to top")},
         {QStringLiteral("ButtonSolve"), QStringLiteral("Next Hint")},
         {QStringLiteral("ButtonStartOver"), QStringLiteral("Start Over")},
     };

@@ -383,10 +383,11 @@ void PuzzleWindowTest::focusWalksEachRunOfLayerButtonsNeighbourToNeighbour()
 
 void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
 {
-    // The tooltip is the detail a screen reader reads as the description; the short names are checked with the
-    // accessibility tests.
+    // The tooltip is the short detail the window has always shown; a screen reader's description says more, each
+    // its own. The short names are checked with the accessibility tests.
     WindowHarness harness({FirstGame});
     QSet<QString> hints;
+    QSet<QString> descriptions;
     const auto buttons = harness.Window().centralWidget()->findChildren<QPushButton*>();
     int turnButtons = 0;
     for (const QPushButton* button : buttons) {
@@ -395,11 +396,13 @@ void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
             continue;
         ++turnButtons;
         QVERIFY(button->toolTip().startsWith(QStringLiteral("Turn ")));
-        QCOMPARE(button->accessibleDescription(), button->toolTip());
+        QVERIFY(button->accessibleDescription().size() > button->toolTip().size());
         hints.insert(button->toolTip());
+        descriptions.insert(button->accessibleDescription());
     }
     QCOMPARE(turnButtons, 30);
     QCOMPARE(hints.size(), 30);
+    QCOMPARE(descriptions.size(), 30);
     QCOMPARE(harness.Button(QStringLiteral("ButtonFlip(1)"))->toolTip(),
              QStringLiteral("Turn row 2 of the left face onto the right face"));
     QCOMPARE(harness.Button(QStringLiteral("ButtonFlip(26)"))->toolTip(),

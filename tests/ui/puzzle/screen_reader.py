@@ -1,12 +1,14 @@
 """Reads the running game through AT-SPI the way a screen reader does, started after the game.
 
 Usage: screen_reader.py VERSION CREDIT EMAIL HOMEPAGE
-Finds the game on the accessibility bus, checks the tree (button names, the cube's text, the notification, the
-File menu's marks), presses buttons through their actions and keys, and checks after each change the cube's text
-against the screen's pixels and the events a reader is told; then the win and the About window's texts.
+Finds the game on the accessibility bus, checks the tree (button names, the cube's text, the report notification,
+the File menu's marks), presses buttons through their actions and keys, and checks after each change the cube's
+text and the spoken report against the screen's pixels and the events a reader is told; then the win, said first
+and before the focus moves, and the About window's texts.
 Prints what it reads; exits non-zero at the first mismatch.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -179,18 +181,50 @@ def drawn_text(cube, solved):
                 offset = 3 * ((extents.y + y - 80) * width + extents.x + x - 99)
                 pixel = tuple(rgb[offset:offset + 3])
                 words.append(COLOURS.get(pixel, "rgb%s" % (pixel,)))
-            lines.append("%s face, row %d: %s." % (face, row + 1, ", ".join(words)))
+            lines.append("%s face row %d, %s." % (face, row + 1, ", ".join(words)))
     lines.append("The cube is solved." if solved else "The cube is not solved yet.")
     return "\n".join(lines)
 
 
+def cube_lines(cube):
+    """The cube's text as a reader reads it, each line without the spaces that keep its place."""
+    return "\n".join(line.rstrip(" ") for line in text_of(cube).split("\n"))
+
+
 def cube_matches_screen(cube, solved):
-    """Waits for the repaint, then compares the cube's name and text with the pixels."""
-    spoken = wait_for(lambda: cube.get_name() if cube.get_name() == drawn_text(cube, solved) else None,
-                      "the cube's text to match the screen:\nread:\n%s\ndrawn:\n%s"
-                      % (cube.get_name(), drawn_text(cube, solved)), seconds=5)
-    check(text_of(cube) == spoken, "the cube's text interface differs from its name")
-    return spoken
+    """Waits for the repaint, then compares the cube's text with the pixels."""
+    return wait_for(lambda: cube_lines(cube) if cube_lines(cube) == drawn_text(cube, solved) else None,
+                    "the cube's text to match the screen:\nread:\n%s\ndrawn:\n%s"
+                    % (cube_lines(cube), drawn_text(cube, solved)), seconds=5)
+
+
+STRIP = re.compile(r"(Top|Left|Right) (row|column) (\d) (.+)")
+
+
+def report_matches_screen(words, drawn):
+    """Every strip a report reads ("Left row 2 red, red, blue, red", "Right column 1 green") as the pixels show
+    it; returns how many it read."""
+    rows = {}
+    for line in drawn.split("\n")[:12]:
+        head, colours = line[:-1].split(", ", 1)
+        face, _, _, row = head.split(" ")
+        rows[(face, int(row))] = colours.split(", ")
+    count = 0
+    for sentence in words.split(". "):
+        match = STRIP.fullmatch(sentence.rstrip("."))
+        if not match:
+            continue
+        face, kind, index, said = match.group(1), match.group(2), int(match.group(3)), match.group(4).split(", ")
+        if not set(said) <= set(COLOURS.values()):
+            continue  # a button's name, such as "Right column 3 down"
+        if kind == "row":
+            seen = rows[(face, index)]
+        else:
+            seen = [rows[(face, row)][index - 1] for row in range(1, 5)]
+        check(said == seen or (len(said) == 1 and seen == said * 4),
+              "the report says %s, the screen shows %s" % (sentence, seen))
+        count += 1
+    return count
 
 
 def name_changes_of(cube_name_before):
@@ -212,12 +246,17 @@ check(len(set(names)) == 32, "button names are not distinct: %s" % names)
 check(all(0 < len(n) <= 20 for n in names), "a button name is empty or longer than 20 characters: %s" % names)
 check(all(b.get_description() for b in buttons), "a button has no description")
 
-cube = find_one(frame, "label", starts="Top face, row 1: ")
-check(cube is not None, "no label reads the cube")
-check("row by row" in cube.get_description(), "the cube's description does not say how it reads")
-notice = find_one(frame, "notification", "You did it!")
-check(notice is not None, "the win is not a notification")
+cube = [n for n in find_all(frame, "label") if "one row a line" in n.get_description()]
+check(len(cube) == 1, "no label reads the cube")
+cube = cube[0]
+check(cube.get_name().startswith("Top "), "the cube's name is not its compact reading: %s" % cube.get_name())
+notice = find_one(frame, "label", "You did it!")
+check(notice is not None, "the win label is not read")
 check("showing" not in states(notice), "the win shows before the game is won")
+report = find_one(frame, "notification")
+check(report is not None, "no notification speaks the reports")
+check(report.get_name().startswith("New game, 2 random rotations. Top "),
+      "the first game was not reported: %s" % report.get_name())
 print("the cube reads:\n" + cube_matches_screen(cube, False))
 
 rotations = [n for n in find_all(frame, "menu item") if n.get_name().endswith("Random Rotations")]
@@ -273,10 +312,15 @@ def open_help_menu():
     fail("Alt+H did not open the Help menu")
 
 
-def press(name):
+def reports_shown():
+    return [e for e in events if e[:3] == ("object:state-changed:showing", 1, "notification")]
+
+
+def press(name, said):
     button = find_one(frame, "push button", name)
     check(button is not None, "no button named '%s'" % name)
     before = cube.get_name()
+    text_before = cube_lines(cube)
     del events[:]
     check(Atspi.Action.get_action_name(button, 0) == "Press", "'%s' offers no Press action" % name)
     Atspi.Action.do_action(button, 0)
@@ -284,13 +328,19 @@ def press(name):
     if not poll(lambda: name_changes_of(before), 10):
         fail("no name-change event for the cube after '%s'; events: %s" % (name, events))
     spoken = cube_matches_screen(cube, False)
-    check(spoken != before, "'%s' did not change the cube's text" % name)
-    print("pressed '%s'; the cube reads as drawn" % name)
+    check(spoken != text_before, "'%s' did not change the cube's text" % name)
+    wait_for(reports_shown, "the report of '%s' to show" % name)
+    words = report.get_name()
+    check(words.startswith(said), "'%s' was reported as: %s" % (name, words))
+    strips = report_matches_screen(words, spoken)
+    print("pressed '%s'; the cube reads as drawn; reported, %d strips as drawn: %s" % (name, strips, words))
 
 
 wait_until_the_game_sends_events()
-for name in ("Row 2 to the right", "Cube: left to top", "Right column 3 down", "Start Over"):
-    press(name)
+for name, said in (("Row 2 to the right", "Row 2 to the right. Left row 2 "), ("Cube left to top", "Cube left to top. Top "),
+                  ("Right column 3 down", "Right column 3 down. Top row 2 "),
+                  ("Start Over", "Back to the start, hints on. Top ")):
+    press(name, said)
 
 # The hints by keyboard, as a player by ear works them: Tab from Start Over to Next Hint, then Space.
 hint = find_one(frame, "push button", "Next Hint")
@@ -313,12 +363,13 @@ pump(1.0)
 
 shown = [i for i, e in enumerate(events) if e[:3] == ("object:state-changed:showing", 1, "notification")]
 # The focus goes on to the first cube button, where one more press keeps the cube solved.
-focused = [i for i, e in enumerate(events) if e[0] == "focus:" and e[3] == "Cube: left to right"]
+focused = [i for i, e in enumerate(events) if e[0] == "focus:" and e[3] == "Cube left to right"]
 check(shown, "the win was not announced (no notification became showing): %s" % events)
 check(focused, "the focus did not go to the first cube button: %s" % events)
-check(max(shown) > max(focused), "the win's announcement does not come after the focus move: %s" % events)
+check(max(shown) < min(focused), "the win's report does not come before the focus move: %s" % events)
+check(events[max(shown)][3].startswith("You did it! Hint "), "the last hint's report: %s" % events[max(shown)][3])
 check(not [e for e in events if e[0] == "focus:" and e[3] == "Start Over"], "the focus went to Start Over")
-check(notice.get_name() == "You did it!" and "showing" in states(notice), "the win is not showing")
+check("showing" in states(notice), "the win is not showing")
 print("events around the win: %s" % [e for e in events if e[0] != "object:property-change:accessible-name"])
 print("the cube reads:\n" + cube_matches_screen(cube, True))
 
@@ -328,7 +379,7 @@ del events[:]
 subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True)
 wait_for(lambda: name_changes_of(before), "the cube's name-change event after one more press")
 cube_matches_screen(cube, True)
-check(notice.get_name() == "You did it!" and "showing" in states(notice), "one more press hid the win")
+check("showing" in states(notice), "one more press hid the win")
 print("one more press turned the whole cube and kept the win")
 
 # The About window, opened from the Help menu by its keys.

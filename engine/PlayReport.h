@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Int16.h"
+
+// What one action of the player did, told to the window after the cube has changed and before Next Hint changes
+// state, so that a screen reader hears it before anything a focus change says.
+struct PlayReport {
+    enum class Action { LayerMove, CubeTurn, Hint, StartOver, NewGame };
+
+    Action action = Action::LayerMove;
+    // The layer move performed (LayerMove, Hint) or the whole-cube turn (CubeTurn).
+    Int16 move = 0;
+    // Hint: which hint of how many the game has; the first hint is 1, the one that solves the cube `hints`.
+    int hint = 0;
+    int hints = 0;
+    // A move of the player's own that turned the hints off (it left the scramble's path).
+    bool hintsTurnedOff = false;
+    // NewGame: its number of random rotations.
+    Int16 rotationCount = 0;
+    // Whether every face now shows a single colour (a layer move or hint that did it won the game).
+    bool solved = false;
+
+    friend bool operator==(const PlayReport&, const PlayReport&) = default;
+};
