@@ -6,7 +6,7 @@
 # configure line and the toolchain file. A prefix already in the cache is reused at once.
 #
 # Usage: scripts/windows/build-qt.sh [--print-key]
-#   QUARVEX_CACHE_DIR   cache root (default /var/cache/quarvex when writable, else ~/.cache/quarvex)
+#   QUARVEX_CACHE_DIR   cache root (default ~/.cache/quarvex, where the other tools the tests build are kept)
 #   QUARVEX_QT_JOBS     parallel jobs for Qt's build (default: QUARVEX_JOBS, at most 6)
 set -euo pipefail
 . "$(dirname "$0")/../common.sh"
@@ -52,14 +52,7 @@ if [ "${1:-}" = --print-key ]; then
   exit 0
 fi
 
-if [ -z "${QUARVEX_CACHE_DIR:-}" ]; then
-  if mkdir -p /var/cache/quarvex 2>/dev/null && [ -w /var/cache/quarvex ]; then
-    QUARVEX_CACHE_DIR=/var/cache/quarvex
-  else
-    QUARVEX_CACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/quarvex
-  fi
-fi
-cache="$QUARVEX_CACHE_DIR/qt-mingw"
+cache="${QUARVEX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvex}/qt-mingw"
 prefix="$cache/$key"
 mkdir -p "$cache"
 
