@@ -53,8 +53,10 @@ check "unknown option" 2 '^$' \
 run_bare saved.game
 check "an argument" 2 '^$' "unexpected argument 'saved.game'"
 
-# No server on this display: the number is free when no socket and no lock file names it.
-number=57
+# No server on this display: the number is free when no socket and no lock file names it. From 157 up, apart from
+# the numbers the run.sh check test starts its own server on (57 up): run side by side, the two would pick the same
+# free number, and this check would meet that server.
+number=157
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 run_bare
 check "nothing set" 1 '^$' '^quarvex: no display could be opened \(DISPLAY is not set\); .*xvfb-run -a quarvex$'

@@ -35,6 +35,9 @@ for _ in $(seq 100); do
 done
 [ -S "$XDG_RUNTIME_DIR/quarvex-test" ] || fail "weston did not start"
 
+# In the sanitize build, whole stacks: the leaks Qt's Wayland plugin leaves at exit are known by its functions
+# (scripts/lsan.supp), which the fast unwinder does not reach.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 status=0
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=quarvex-test WAYLAND_DEBUG=client \
   DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quarvex-tests-use-no-session-bus \
