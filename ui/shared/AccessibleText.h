@@ -32,7 +32,6 @@ public:
         if (widget == nullptr)
             return nullptr;
         TextSource name;
-        // By its type: GCC does not take a member pointer's comparison as a constant under -fsanitize=undefined.
         if constexpr (!std::is_same_v<decltype(Name), std::nullptr_t>)
             name = [widget] { return QString((widget->*Name)()); };
         return new AccessibleText(
