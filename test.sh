@@ -5,10 +5,12 @@ set -euo pipefail
 
 usage() {
   cat <<USAGE
-usage: $0 [--sanitize] [--lint] [--package]
+usage: $0 [--sanitize] [--lint] [--windows] [--package]
   (no option)  build build/ (tests, benchmarks, warnings as errors) and run every test
   --sanitize   build build-sanitize/ with ASan, UBSan and LSan and run every test in it
   --lint       clang-tidy and cppcheck over our sources; any finding fails
+  --windows    build Qt for Windows once (cached, scripts/windows/build-qt.sh), then the Windows game, its .zip
+               and installer in build-windows/, and run its tests under Wine
   --package    (as root) the packages on fresh Debian 12 roots: CPack's .deb installed; the source package
                built by dpkg-buildpackage with its suite, lintian on the .changes, both .debs built again
                elsewhere and compared bit for bit
@@ -21,6 +23,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) steps+=(sanitize) ;;
     --lint) steps+=(lint) ;;
+    --windows) steps+=(windows) ;;
     --package) steps+=(package) ;;
     -h | --help) usage; exit 0 ;;
     *) echo "$0: unknown option '$1'" >&2; usage >&2; exit 2 ;;
@@ -29,7 +32,9 @@ while [ $# -gt 0 ]; do
 done
 [ ${#steps[@]} -gt 0 ] || steps=(test)
 
-"$QUARVEX_ROOT/scripts/install-packages.sh" build test
+sections=(build test)
+[[ " ${steps[*]} " != *" windows "* ]] || sections+=(windows)
+"$QUARVEX_ROOT/scripts/install-packages.sh" "${sections[@]}"
 cd "$QUARVEX_ROOT"
 jobs=$(quarvex_jobs)
 
@@ -49,6 +54,12 @@ for step in "${steps[@]}"; do
       # The lint reads build/compile_commands.json and the headers the build generates.
       build_preset test
       scripts/lint.sh build
+      ;;
+    windows)
+      QUARVEX_QT_WINDOWS_PREFIX=$(scripts/windows/build-qt.sh)
+      export QUARVEX_QT_WINDOWS_PREFIX
+      build_preset windows
+      ctest --preset windows -j "$jobs"
       ;;
     package)
       # CPack's .deb comes from build/; the source package from the last commit.

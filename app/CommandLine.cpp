@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "PlatformHelp.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -59,10 +61,7 @@ QString HelpText()
         {QStringLiteral("-v, --version"), CommandLine::tr("Show the version and exit.")},
     }};
     QString text = CommandLine::tr("Usage: %1 [options]").arg(Command) + QLatin1Char('\n');
-    text += CommandLine::tr("Turn the layers of a 4×4×4 color cube until every face shows a single color.\n"
-                            "Qt's own options, such as -platform, -display and -style, are accepted as well (see "
-                            "quarvex(6)).\n"
-                            "Without a display, run it in a virtual X server: xvfb-run -a quarvex");
+    text += PlatformHelp::Description();
     text += QLatin1String("\n\n") + CommandLine::tr("Options:") + QLatin1Char('\n');
     for (const auto& [names, what] : options)
         text += QStringLiteral("  %1  %2\n").arg(names, -13).arg(what);

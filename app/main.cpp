@@ -1,5 +1,6 @@
 #include "ClockRandomSource.h"
 #include "CommandLine.h"
+#include "CommandLineReply.h"
 #include "DisplayCheck.h"
 #include "FontSubstitutes.h"
 #include "ModalAboutOpener.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <optional>
 
@@ -31,15 +31,17 @@ std::optional<int> StatusBeforeStart(int& argc, char** argv)
     const CommandLine::Outcome line = CommandLine::Parse(arguments);
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion: QTextStream(stdout) << line.text; return 0;
-    case CommandLine::Action::Refuse: QTextStream(stderr) << line.text; return CommandLine::UsageExitStatus;
+    case CommandLine::Action::ShowVersion: CommandLineReply::Tell(line.text, CommandLineReply::Kind::Answer); return 0;
+    case CommandLine::Action::Refuse:
+        CommandLineReply::Tell(line.text, CommandLineReply::Kind::Refusal);
+        return CommandLine::UsageExitStatus;
     case CommandLine::Action::Play: break;
     }
     const SystemDisplayServers servers;
     const QString problem = DisplayCheck::Problem(DisplayRequest::FromEnvironment(line.platform, line.display), servers,
                                                   QFileInfo(arguments.constFirst()).fileName());
     if (!problem.isEmpty()) {
-        QTextStream(stderr) << problem << '\n';
+        CommandLineReply::Tell(problem + QLatin1Char('\n'), CommandLineReply::Kind::Refusal);
         return DisplayCheck::NoDisplayExitStatus;
     }
     return std::nullopt;

@@ -13,8 +13,9 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
 accessibility=${3:-}
 probe=$build/bench/quarvex_startup_probe
-game=$build/quarvex
-minimal=$build/bench/quarvex_minimal_app
+# Other programs to compare (bench/startup_wine.sh: the Windows builds under Wine) name a command each.
+game=${QUARVEX_BENCH_GAME:-$build/quarvex}
+minimal=${QUARVEX_BENCH_MINIMAL:-$build/bench/quarvex_minimal_app}
 for program in "$probe" "$game" "$minimal"; do
   [ -x "$program" ] || { echo "startup.sh: $program not found; build $build with QUARVEX_BUILD_BENCH=ON" >&2; exit 2; }
 done

@@ -1,11 +1,13 @@
 # Debian's hardening: the compile and link flags dpkg-buildflags gives with every hardening feature on
 # (stack protector, fortified functions, PIE, RELRO, BINDNOW), for every target of the tree.
-# Elsewhere (no dpkg-buildflags) the build keeps the toolchain's defaults.
+# Elsewhere (no dpkg-buildflags, or not a build for Linux) the build keeps the toolchain's defaults.
 
 option(QUARVEX_DPKG_BUILDFLAGS "Compile and link with Debian's hardening flags from dpkg-buildflags" ON)
 
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(NOT QUARVEX_DPKG_BUILDFLAGS OR NOT DPKG_BUILDFLAGS)
+# They are the host's, for Linux: a cross build for Windows takes none of them (the mingw linker knows no RELRO,
+# and its stack protector needs a library of its own); mingw's binutils make the game ASLR and DEP-ready by default.
+if(NOT QUARVEX_DPKG_BUILDFLAGS OR NOT DPKG_BUILDFLAGS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
 

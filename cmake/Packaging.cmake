@@ -1,12 +1,13 @@
-# Packages of the installed tree: a .deb on Linux (`cpack -G DEB` in the build folder, or the `package` target).
+# Packages of the installed tree: a .deb on Linux (`cpack -G DEB` in the build folder, or the `package` target); on
+# Windows a portable .zip and an installer made by NSIS (windows/NSIS.template.in).
 
-# Freedesktop systems get Debian's copyright file instead (res/).
-if(NOT TARGET quarvex_desktop_files)
+# Freedesktop systems get Debian's copyright file instead (res/), Windows its licence beside the game (windows/).
+if(NOT TARGET quarvex_desktop_files AND NOT WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME quarvex)
-set(CPACK_PACKAGE_VENDOR "The Quarvex team")
+set(CPACK_PACKAGE_VENDOR "${QUARVEX_DEVELOPER}")
 
 # The Debian source package (packaging/debian) is the one home of what the .deb says of itself: its description,
 # its own dependencies and its section come from debian/control, its revision from debian/changelog. So CPack's
@@ -79,10 +80,32 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_GENERATOR ${QUARVEX_PACKAGE_GENERATOR})
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
+if(WIN32)
+  set(QUARVEX_PACKAGE_GENERATOR ZIP NSIS)
+  set(CPACK_GENERATOR ${QUARVEX_PACKAGE_GENERATOR})
+  set(CPACK_SYSTEM_NAME windows-x64)
+  # The zip unpacks into a folder of that name, holding the game and what it needs.
+  set(QUARVEX_WINDOWS_PACKAGE_NAME quarvex-${PROJECT_VERSION}-windows-x64)
+  set(CPACK_PACKAGE_FILE_NAME ${QUARVEX_WINDOWS_PACKAGE_NAME})
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Quarvex)
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarvex)
+  set(CPACK_NSIS_PACKAGE_NAME Quarvex)
+  set(CPACK_NSIS_DISPLAY_NAME Quarvex)
+  set(CPACK_NSIS_INSTALLED_ICON_NAME quarvex.exe)
+  set(CPACK_NSIS_MUI_ICON ${QUARVEX_ICO_FILE})
+  set(CPACK_NSIS_MUI_UNIICON ${QUARVEX_ICO_FILE})
+  set(CPACK_NSIS_URL_INFO_ABOUT "${QUARVEX_HOMEPAGE}")
+  set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+  set(CPACK_NSIS_EXECUTABLE makensis)
+  # Ours in place of CMake's: per machine or per user, one Start menu entry, nothing left behind.
+  list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/windows)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian keeps games in /usr/games (the top-level install rule reads this when CPack installs), and the Debian
 # changelog beside the upstream one, as dh_installchangelogs puts it (res/).
-set(CPACK_CUSTOM_INSTALL_VARIABLES QUARVEX_GAME_DIR=games QUARVEX_DEBIAN_CHANGELOG=ON)
+if(NOT WIN32)
+  set(CPACK_CUSTOM_INSTALL_VARIABLES QUARVEX_GAME_DIR=games QUARVEX_DEBIAN_CHANGELOG=ON)
+endif()
 # dpkg-shlibdeps (package dpkg-dev) derives the Qt and C++ runtime dependencies from the executable; CPack
 # finds the executable with the file utility.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

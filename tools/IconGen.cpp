@@ -1,15 +1,17 @@
 // Build-time tool: writes the desktop's icons as PNG files, each drawn afresh at its own size so none is scaled,
-// and as SVG for the sizes between and beyond.
+// as SVG for the sizes between and beyond, and as Windows icon files holding several sizes.
 // Usage: quarvex_icongen SIZE FILE [SIZE FILE]...   (SIZE from 16 to 256 px, or "scalable" for the SVG; missing
-// folders are created)
+// folders are created). A FILE ending in .ico takes a comma-separated list of sizes: 16,32,48,256 quarvex.ico
 
 #include "CubeIconArt.h"
+#include "IcoFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -23,6 +25,32 @@ int Fail(const QString& message, int exitCode)
 {
     std::fprintf(stderr, "quarvex_icongen: %s\n", qPrintable(message));
     return exitCode;
+}
+
+// Returns the size that the text names, or 0 when it names none the icon art is drawn for.
+int SizeOf(const QString& text)
+{
+    bool isNumber = false;
+    const int size = text.toInt(&isNumber);
+    return isNumber && size >= SmallestSize && size <= LargestSize ? size : 0;
+}
+
+QString SizeProblem(const QString& text)
+{
+    return QStringLiteral("size '%1' is neither \"scalable\" nor a whole number from %2 to %3")
+        .arg(text)
+        .arg(SmallestSize)
+        .arg(LargestSize);
+}
+
+bool WriteIco(const QStringList& sizeTexts, const QString& fileName)
+{
+    QList<QImage> pictures;
+    for (const QString& text : sizeTexts)
+        pictures.append(CubeIconArt::Render(SizeOf(text), CubeIconArt::Ground::Transparent));
+    const QByteArray bytes = IcoFile::Encode(pictures);
+    QFile file(fileName);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace
@@ -43,14 +71,19 @@ int main(int argc, char* argv[])
                 return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
             continue;
         }
-        bool isNumber = false;
-        const int size = sizeText.toInt(&isNumber);
-        if (!isNumber || size < SmallestSize || size > LargestSize)
-            return Fail(QStringLiteral("size '%1' is neither \"scalable\" nor a whole number from %2 to %3")
-                            .arg(sizeText)
-                            .arg(SmallestSize)
-                            .arg(LargestSize),
-                        2);
+        if (file.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive)) {
+            const QStringList sizeTexts = sizeText.split(QLatin1Char(','));
+            for (const QString& text : sizeTexts) {
+                if (SizeOf(text) == 0)
+                    return Fail(SizeProblem(text), 2);
+            }
+            if (!WriteIco(sizeTexts, file))
+                return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
+            continue;
+        }
+        const int size = SizeOf(sizeText);
+        if (size == 0)
+            return Fail(SizeProblem(sizeText), 2);
         if (!CubeIconArt::Render(size, CubeIconArt::Ground::Transparent).save(file, "PNG"))
             return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
     }

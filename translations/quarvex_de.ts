@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 Qt-eigene Optionen wie -platform, -display und -style werden ebenfalls akzeptiert (siehe quarvex(6)).
 Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
+Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 También se aceptan las opciones propias de Qt, como -platform, -display y -style (véase quarvex(6)).
 Sin pantalla, ejecútalo en un servidor X virtual: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Gira las capas de un cubo de colores de 4×4×4 hasta que cada cara muestre un solo color.
+También se aceptan las opciones propias de Qt, como -platform y -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 Les options propres à Qt, comme -platform, -display et -style, sont également acceptées (voir quarvex(6)).
 Sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
+Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

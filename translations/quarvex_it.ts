@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 Sono accettate anche le opzioni proprie di Qt, come -platform, -display e -style (vedi quarvex(6)).
 Senza schermo, avvialo in un server X virtuale: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Ruota gli strati di un cubo colorato 4×4×4 finché ogni faccia mostra un solo colore.
+Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

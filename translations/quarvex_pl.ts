@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 Przyjmowane są też własne opcje Qt, takie jak -platform, -display i -style (zob. quarvex(6)).
 Bez ekranu uruchom grę w wirtualnym serwerze X: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Obracaj warstwy kolorowej kostki 4×4×4, aż każda ściana będzie jednego koloru.
+Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 As opções do próprio Qt, como -platform, -display e -style, também são aceitas (veja quarvex(6)).
 Sem tela, execute-o em um servidor X virtual: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Gire as camadas de um cubo colorido 4×4×4 até que cada face mostre uma só cor.
+As opções do próprio Qt, como -platform e -style, também são aceitas.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -55,6 +55,12 @@ Without a display, run it in a virtual X server: xvfb-run -a quarvex</source>
 Принимаются и собственные параметры Qt, например -platform, -display и -style (см. quarvex(6)).
 Без дисплея запускайте игру в виртуальном X-сервере: xvfb-run -a quarvex</translation>
     </message>
+    <message>
+        <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
+Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
+        <translation>Поворачивайте слои цветного кубика 4×4×4, пока каждая грань не станет одного цвета.
+Принимаются и собственные параметры Qt, например -platform и -style.</translation>
+    </message>
 </context>
 <context>
     <name>CubePicture</name>

@@ -1,5 +1,6 @@
 // The command line: --help and --version, Qt's own options let through for Qt, and everything else refused.
 #include "CommandLine.h"
+#include "PlatformHelp.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -99,7 +100,7 @@ private slots:
     void helpNamesOnlyTheGamesOwnOptions()
     {
         const QString help = CommandLine::Parse({QStringLiteral("quarvex"), QStringLiteral("--help")}).text;
-        QVERIFY(help.contains(QStringLiteral("xvfb-run")));
+        QVERIFY(help.contains(PlatformHelp::Description()));
         for (const char* qtOption : {"platformtheme", "qwindowgeometry", "widgetcount", "--display"})
             QVERIFY2(!help.contains(QLatin1String(qtOption)), qtOption);
     }

@@ -166,7 +166,8 @@ check_transient_for() {
 }
 
 # Fails unless the outer frame of window $1 (called $2 in messages), its borders and title bar as the window manager
-# announces them in _NET_FRAME_EXTENTS, stands centred on the screen to the pixel; prints where it stands.
+# announces them in _NET_FRAME_EXTENTS, stands centred on the screen to the pixel, or within $3 pixels each way;
+# prints where it stands.
 check_frame_centred() {
   local extents left right top bottom x y width height screen_width screen_height
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
@@ -180,7 +181,9 @@ check_frame_centred() {
   local frame_height=$((height + top + bottom))
   local want_x=$(((screen_width - frame_width) / 2)) want_y=$(((screen_height - frame_height) / 2))
   echo "$2: frame ${frame_width}x${frame_height} at $frame_x,$frame_y (borders $left, $right, title $top, bottom $bottom)"
-  [ "$frame_x,$frame_y" = "$want_x,$want_y" ] ||
+  local slack=${3:-0}
+  [ $((frame_x - want_x)) -le "$slack" ] && [ $((want_x - frame_x)) -le "$slack" ] &&
+    [ $((frame_y - want_y)) -le "$slack" ] && [ $((want_y - frame_y)) -le "$slack" ] ||
     fail "$2's frame stands at $frame_x,$frame_y, not centred at $want_x,$want_y"
 }
 
