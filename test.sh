@@ -5,12 +5,15 @@ set -euo pipefail
 
 usage() {
   cat <<USAGE
-usage: $0 [--sanitize] [--lint] [--windows]
+usage: $0 [--sanitize] [--lint] [--windows] [--package]
   (no option)  build build/ (tests, benchmarks, warnings as errors) and run every test
   --sanitize   build build-sanitize/ with ASan, UBSan and LSan and run every test in it
   --lint       clang-tidy and cppcheck over our sources; any finding fails
   --windows    build Qt for Windows once (cached, scripts/windows/build-qt.sh), then the Windows game, its .zip
                and installer in build-windows/, and run its tests under Wine
+  --package    (as root) the packages on fresh Debian 12 roots: CPack's .deb installed; the source package
+               built by dpkg-buildpackage with its suite, lintian on the .changes, both .debs built again
+               elsewhere and compared bit for bit
   QUARVEX_JOBS=N caps the parallel jobs (default: all processors).
 USAGE
 }
@@ -21,6 +24,7 @@ while [ $# -gt 0 ]; do
     --sanitize) steps+=(sanitize) ;;
     --lint) steps+=(lint) ;;
     --windows) steps+=(windows) ;;
+    --package) steps+=(package) ;;
     -h | --help) usage; exit 0 ;;
     *) echo "$0: unknown option '$1'" >&2; usage >&2; exit 2 ;;
   esac
@@ -56,6 +60,12 @@ for step in "${steps[@]}"; do
       export QUARVEX_QT_WINDOWS_PREFIX
       build_preset windows
       ctest --preset windows -j "$jobs"
+      ;;
+    package)
+      # CPack's .deb comes from build/; the source package from the last commit.
+      build_preset test
+      tests/release/package_in_fresh_debian.sh build
+      QUARVEX_JOBS=$jobs tests/release/source_package_in_fresh_debian.sh build
       ;;
   esac
 done

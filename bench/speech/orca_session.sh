@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game with the real Orca and prints what Orca said, when, and for how long.
 # Usage: bench/speech/orca_session.sh QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]
+# (ORCA_FIRST=1 starts Orca before the game, as on a desktop where it already runs.)
 # KEYS_FILE holds one step a line: "key KEYS..." (xdotool key names, pressed in turn), "wait SECONDS", or
 # "# comment" (printed as a heading). In a virtual X server (-displayfd) with openbox and a private session bus,
 # the game starts, then Orca (Debian orca) with speech-dispatcher's generic module calling say.sh: each utterance
@@ -63,14 +64,25 @@ bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 pids+=("${bus##*$'\n'}")
 
-"$game" >"$out/game.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Quarvex$' >/dev/null 2>&1 && break; sleep 0.1; done
-orca --replace --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
-pids+=($!)
-# Orca is up once it has said its first words.
-for _ in $(seq 300); do [ -s "$speech_log" ] && break; sleep 0.1; done
-sleep 3
+start_game() {
+  "$game" >"$out/game.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Quarvex$' >/dev/null 2>&1 && break; sleep 0.1; done
+}
+start_orca() {
+  orca --replace --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
+  pids+=($!)
+  # Orca is up once it has said its first words.
+  for _ in $(seq 300); do [ -s "$speech_log" ] && break; sleep 0.1; done
+  sleep 3
+}
+if [ "${ORCA_FIRST:-}" = 1 ]; then
+  start_orca
+  start_game
+else
+  start_game
+  start_orca
+fi
 window=$(xdotool search --onlyvisible --name '^Quarvex$' | head -n 1)
 xdotool windowactivate --sync "$window" || true
 sleep 8

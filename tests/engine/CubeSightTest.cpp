@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,15 +88,21 @@ struct ReadingCase {
     Reading expected;
 };
 
+void PrintTo(const ReadingCase& reading, std::ostream* out)
+{
+    *out << reading.name;
+}
+
 class ReadingOfAFace : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadingOfAFace, SaysTheBackgroundThenWhatDiffers)
 {
+    const ReadingCase& reading = GetParam();
     CubeState cube = SolvedCube();
-    for (const Int16 move : GetParam().moves) {
+    for (const Int16 move : reading.moves) {
         cube.ApplyMove(move);
     }
-    EXPECT_EQ(CubeSight(cube).Read(GetParam().face), GetParam().expected);
+    EXPECT_EQ(CubeSight(cube).Read(reading.face), reading.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -64,9 +64,9 @@ TEST(ScrambleTest, TellsTheViewInOrder)
     Game game;
     ScrambleScript {{0, 3, 1}, 0, {0, 0}}.PushTo(game.random);
     game.puzzle.NewGame();
-    const std::vector<Call> expected {Call::HideYouWon, Call::RedrawCube, Call::RedrawCube,
-                                      Call::RedrawCube, Call::RedrawCube, Call::HideYouWon,
-                                      Call::RedrawCube, Call::HideYouWon, Call::EnableSolve, Call::Report};
+    const std::vector<Call> expected {Call::HideYouWon,  Call::RedrawCube, Call::RedrawCube, Call::RedrawCube,
+                                      Call::RedrawCube,  Call::HideYouWon, Call::RedrawCube, Call::HideYouWon,
+                                      Call::EnableSolve, Call::Report};
     EXPECT_EQ(game.view.Calls(), expected);
 }
 

@@ -6,44 +6,17 @@
 # desktop entry in a virtual X server, its About captions whole in the fonts the package brought; and that
 # `apt remove` leaves none of its files behind.
 # Usage: tests/release/package_in_fresh_debian.sh BUILD_DIR   (as root; .ci/run runs it after ./test.sh)
-# The Debian mirror is the one of this system's apt sources; QUARVEX_DEBIAN_MIRROR names another.
+# The root comes from tests/release/fresh_debian_root.sh (debootstrap's, kept between runs; the Debian mirror
+# is the one of this system's apt sources, QUARVEX_DEBIAN_MIRROR names another).
 # QUARVEX_PACKAGE_SHOTS=DIR keeps the About window's screenshot there.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
-if [ "$(id -u)" -ne 0 ]; then
-  echo "$0: needs root for debootstrap and chroot" >&2
-  exit 2
-fi
+. "$here/fresh_debian_root.sh"
+start_work quarvex-fresh-debian
 "$source_root/scripts/install-packages.sh" test package-check
-
-start=$(date +%s)
-work=$(mktemp -d /var/tmp/quarvex-fresh-debian.XXXXXX)
-target=$work/root
-cleanup() {
-  local mount
-  for mount in tmp/.X11-unix dev proc; do umount -l "$target/$mount" 2>/dev/null || true; done
-  # Never remove through a mount that is still there: it leads to this system's own /dev and X sockets.
-  for mount in tmp/.X11-unix dev proc; do
-    if mountpoint -q "$target/$mount" 2>/dev/null; then
-      echo "$0: $target/$mount is still mounted; $work is left in place" >&2
-      return
-    fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-step() { echo "== $* ($(($(date +%s) - start)) s)"; }
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# Runs a command inside the root with a bare environment; more variables may come first as NAME=VALUE.
-in_root() {
-  chroot "$target" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
-}
 
 step "building the package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
@@ -51,25 +24,13 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.lo
 debs=("$work"/deb/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
 
-mirror=${QUARVEX_DEBIAN_MIRROR:-}
-if [ -z "$mirror" ]; then
-  mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '$1 == "URIs:" { print $2; exit }')
-fi
-if [ -z "$mirror" ]; then
-  mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
-fi
-[ -n "$mirror" ] || fail "no Debian mirror in this system's apt sources; name one in QUARVEX_DEBIAN_MIRROR"
-
 step "making a fresh Debian 12 root"
-debootstrap --variant=minbase bookworm "$target" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -n 20 "$work/debootstrap.log"; fail "debootstrap failed"; }
-mount -t proc proc "$target/proc"
-mount --rbind /dev "$target/dev"
+fresh_root "$target" || fail "no fresh root"
+mount_root "$target"
 # The virtual X server's socket, so the game in the root reaches it (the folder as an X server makes it).
 [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 mkdir -p "$target/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$target/tmp/.X11-unix"
-cp /etc/resolv.conf "$target/etc/resolv.conf"
 
 step "installing the package with its own dependencies only"
 cp "${debs[0]}" "$target/tmp/quarvex.deb"

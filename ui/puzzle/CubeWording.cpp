@@ -100,7 +100,7 @@ QString CubeWording::ReadingClause(const CubeSight::Reading& reading) const
     QStringList bands;
     for (const CubeSight::Band& band : reading.bands)
         bands << BandClause(band);
-    const QString others = bands.join(QStringLiteral(", "));
+    QString others = bands.join(QStringLiteral(", "));
     if (!reading.hasBackground)
         return others;
     const CubeSight::Colours& b = reading.background;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -31,18 +32,18 @@ QAction* MenuActionFirst::Chosen(QEvent* event) const
     QAction* action = nullptr;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::KeyboardModifiers())
             return nullptr;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
             action = menu_.activeAction();
         } else {
             // An access key chooses its item at once only when no other item of the menu shares it.
             const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key->key())));
+            const QList<QAction*> actions = menu_.actions();
             std::vector<QAction*> sharing;
-            for (QAction* item : menu_.actions()) {
-                if (item->isVisible() && QKeySequence::mnemonic(item->text()) == pressed)
-                    sharing.push_back(item);
-            }
+            std::copy_if(actions.begin(), actions.end(), std::back_inserter(sharing), [&pressed](const QAction* item) {
+                return item->isVisible() && QKeySequence::mnemonic(item->text()) == pressed;
+            });
             if (sharing.size() == 1)
                 action = sharing.front();
         }

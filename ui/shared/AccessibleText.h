@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 
 class QWidget;
 
@@ -30,7 +32,7 @@ public:
         if (widget == nullptr)
             return nullptr;
         TextSource name;
-        if constexpr (Name != nullptr)
+        if constexpr (!std::is_same_v<decltype(Name), std::nullptr_t>)
             name = [widget] { return QString((widget->*Name)()); };
         return new AccessibleText(
             widget, Role, [widget] { return QString((widget->*Text)()); }, name);
