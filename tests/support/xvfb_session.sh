@@ -73,8 +73,13 @@ wait_for_window() {
 # sent before the window manager hands it over goes to whichever window had the focus, and is lost.
 focus_window() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  local focused parent
+  parent=$(printf '0x%x' "$1")
   for _ in $(seq "${2:-100}"); do
-    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+    focused=$(xdotool getwindowfocus -f 2>/dev/null || true)
+    [ "$focused" = "$1" ] && return 0
+    # Wine may give the focus to the client window it keeps inside its top-level one.
+    [ -n "$focused" ] && xwininfo -id "$focused" -tree 2>/dev/null | grep -q "Parent window id: $parent " && return 0
     sleep 0.1
   done
   fail "window $1 did not take the keyboard focus"
