@@ -13,17 +13,19 @@ runs=${3:-15}
 qt=$(sed -n 's/^QUARVEX_QT_WINDOWS_PREFIX:PATH=//p' "$windows/CMakeCache.txt")
 [ -d "$qt" ] || { echo "startup_wine.sh: $windows is no Windows build" >&2; exit 2; }
 launchers=$(mktemp -d)
-trap 'rm -rf "$launchers"; wineserver -k 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$launchers"' EXIT
 
 # Both programs find Qt the same way; a Wine prefix of the run's own, its server kept running between starts so
 # that neither pays for starting Wine.
+cp -a "$("$root/scripts/windows/wine-run.sh" --ready)" "$launchers/wine"
 export QUARVEX_WINEPREFIX=$launchers/wine WINEPREFIX=$launchers/wine
-cp -a "$("$root/scripts/windows/wine-run.sh" --ready)" "$QUARVEX_WINEPREFIX"
-for program in game:quarvex.exe minimal:bench/quarvex_minimal_app.exe; do
-  printf '#!/bin/sh\nexec %q --qt %q %q "$@"\n' "$root/scripts/windows/wine-run.sh" "$qt" "$windows/${program#*:}" \
+for program in game:quarvex.exe minimal:quarvex_minimal_app.exe; do
+  # startup.sh asks Qt for X11; the Windows programs use Windows' own platform.
+  printf '#!/bin/sh\nunset QT_QPA_PLATFORM\nexec %q --qt %q %q "$@"\n' "$root/scripts/windows/wine-run.sh" "$qt" \
+    "$windows/${program#*:}" \
     >"$launchers/${program%%:*}"
   chmod +x "$launchers/${program%%:*}"
 done
-wineserver -p
-echo "under $(wine --version)"
+wineserver -p >/dev/null 2>&1
+echo "under $(WINEDEBUG=-all wine --version)"
 QUARVEX_BENCH_GAME=$launchers/game QUARVEX_BENCH_MINIMAL=$launchers/minimal "$root/bench/startup.sh" "$host" "$runs"

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -53,6 +54,32 @@ bool WriteIco(const QStringList& sizeTexts, const QString& fileName)
     return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+// Writes one file: the SVG for "scalable", an icon file of the listed sizes for a .ico, else the PNG of one size.
+// Returns the exit status, 0 when it is written.
+int Write(const QString& sizeText, const QString& file)
+{
+    const QString cannotWrite = QStringLiteral("cannot write '%1'").arg(file);
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return Fail(QStringLiteral("cannot create the folder of '%1'").arg(file), 1);
+    if (sizeText == QLatin1String("scalable")) {
+        QFile svg(file);
+        const bool written = svg.open(QIODevice::WriteOnly) && svg.write(CubeIconArt::Svg()) >= 0 && svg.flush();
+        return written ? 0 : Fail(cannotWrite, 1);
+    }
+    if (file.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive)) {
+        const QStringList sizeTexts = sizeText.split(QLatin1Char(','));
+        const auto wrong =
+            std::find_if(sizeTexts.cbegin(), sizeTexts.cend(), [](const QString& text) { return SizeOf(text) == 0; });
+        if (wrong != sizeTexts.cend())
+            return Fail(SizeProblem(*wrong), 2);
+        return WriteIco(sizeTexts, file) ? 0 : Fail(cannotWrite, 1);
+    }
+    const int size = SizeOf(sizeText);
+    if (size == 0)
+        return Fail(SizeProblem(sizeText), 2);
+    return CubeIconArt::Render(size, CubeIconArt::Ground::Transparent).save(file, "PNG") ? 0 : Fail(cannotWrite, 1);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -61,31 +88,8 @@ int main(int argc, char* argv[])
         return Fail(QStringLiteral("usage: quarvex_icongen SIZE FILE [SIZE FILE]..."), 2);
 
     for (int i = 1; i < argc; i += 2) {
-        const QString sizeText = QString::fromLocal8Bit(argv[i]);
-        const QString file = QString::fromLocal8Bit(argv[i + 1]);
-        if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-            return Fail(QStringLiteral("cannot create the folder of '%1'").arg(file), 1);
-        if (sizeText == QLatin1String("scalable")) {
-            QFile svg(file);
-            if (!svg.open(QIODevice::WriteOnly) || svg.write(CubeIconArt::Svg()) < 0 || !svg.flush())
-                return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
-            continue;
-        }
-        if (file.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive)) {
-            const QStringList sizeTexts = sizeText.split(QLatin1Char(','));
-            for (const QString& text : sizeTexts) {
-                if (SizeOf(text) == 0)
-                    return Fail(SizeProblem(text), 2);
-            }
-            if (!WriteIco(sizeTexts, file))
-                return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
-            continue;
-        }
-        const int size = SizeOf(sizeText);
-        if (size == 0)
-            return Fail(SizeProblem(sizeText), 2);
-        if (!CubeIconArt::Render(size, CubeIconArt::Ground::Transparent).save(file, "PNG"))
-            return Fail(QStringLiteral("cannot write '%1'").arg(file), 1);
+        if (const int status = Write(QString::fromLocal8Bit(argv[i]), QString::fromLocal8Bit(argv[i + 1])))
+            return status;
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 #   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"       # from tests/<folder>/
 # It re-runs the script under xvfb-run, starts openbox, and leaves $work (a temporary folder, removed at exit),
 # fail, track_pid, wait_for_window, focus_window, open_menu, wait_for_no_window, wait_for_exit, start_game,
-# check_transient_for, check_frame_centred and tile_colours behind.
+# check_transient_for, check_frame_centred, settled_shot and tile_colours behind.
 
 xvfb_skip=77
 
@@ -73,8 +73,13 @@ wait_for_window() {
 # sent before the window manager hands it over goes to whichever window had the focus, and is lost.
 focus_window() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  local focused parent
+  parent=$(printf '0x%x' "$1")
   for _ in $(seq "${2:-100}"); do
-    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+    focused=$(xdotool getwindowfocus -f 2>/dev/null || true)
+    [ "$focused" = "$1" ] && return 0
+    # Wine may give the focus to the client window it keeps inside its top-level one.
+    [ -n "$focused" ] && xwininfo -id "$focused" -tree 2>/dev/null | grep -q "Parent window id: $parent " && return 0
     sleep 0.1
   done
   fail "window $1 did not take the keyboard focus"
@@ -134,6 +139,21 @@ start_game() {
   track_pid "$game_pid"
   window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
   focus_window "$window"
+}
+
+# Leaves in $1 a picture of window $2 (default $window) once it has stopped changing: two shots 0.3 s apart alike,
+# so every key sent before has been handled, however slow the game runs (the sanitizer build on two cores, or
+# Wine); at most 10 s. Needs ImageMagick's import and identify.
+settled_shot() {
+  local previous="" now
+  for _ in $(seq 30); do
+    sleep 0.3
+    import -window "${2:-$window}" "$1"
+    now=$(identify -format "%#" "$1")
+    [ "$now" != "$previous" ] || return 0
+    previous=$now
+  done
+  fail "the window kept changing for 10 s"
 }
 
 # Prints, for a screenshot $1 of the puzzle window, the colour at the middle of each visible tile's fill, one line

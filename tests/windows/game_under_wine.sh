@@ -20,19 +20,6 @@ here=$(dirname "$0")
 mkdir -p "$shots"
 windows_launcher "$game" "$work/quarvex"
 
-# Leaves in $1 a picture of window $2 once it has stopped changing (two shots 0.3 s apart alike), at most 10 s.
-settled_shot() {
-  local previous="" now
-  for _ in $(seq 30); do
-    sleep 0.3
-    import -window "$2" "$1"
-    now=$(identify -format "%#" "$1")
-    [ "$now" != "$previous" ] || return 0
-    previous=$now
-  done
-  fail "the window kept changing for 10 s"
-}
-
 # Prints the 48 visible tiles of the puzzle window as "FACE TILE R,G,B" lines, FACE 1 top, 2 left, 3 right.
 visible_tiles() {
   settled_shot "$work/tiles.png" "$window"

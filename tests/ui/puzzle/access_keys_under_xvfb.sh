@@ -16,20 +16,6 @@ import -window "$window" "$work/faces.png"
 top=$(tile_colours "$work/faces.png" | awk '$1 == "top" { print $2 }')
 [ "$top" != none ] || fail "the separator lines are not found"
 
-# Leaves in $1 a picture of the window once it has stopped changing: two shots 0.3 s apart alike, so every key
-# sent before has been handled, however slow the game runs (the sanitizer build on two cores); at most 10 s.
-settled_shot() {
-  local previous="" now
-  for _ in $(seq 30); do
-    sleep 0.3
-    import -window "$window" "$1"
-    now=$(identify -format "%#" "$1")
-    [ "$now" != "$previous" ] || return 0
-    previous=$now
-  done
-  fail "the window kept changing for 10 s"
-}
-
 # Prints "solved" when each visible face shows one colour at all its sixteen tile centres, "mixed" otherwise.
 faces() {
   settled_shot "$work/faces.png"
