@@ -27,7 +27,7 @@ constexpr int StepCount = 100'000;
 constexpr int WarmUpSteps = 10'000;
 // Events other than the paint are handed out every so many steps.
 constexpr int StepsPerEventRound = 100;
-// Room for the allocator's own ups and downs; a picture that kept its lines would need far more (16 bytes each).
+// Slack for the allocator's own ups and downs; a picture that kept its lines would need far more (16 bytes each).
 constexpr long AllowedGrowthBytes = 256L * 1024;
 
 // Returns 1 when a speed changed its direction between two steps: a turn at a bound.

@@ -2,7 +2,7 @@
 # Usage, near the top of a test script:
 #   skip_without="valgrind"        # optional: tools whose absence skips the test (xvfb-run always does)
 #   need_inside="import convert"   # optional: tools the test uses besides openbox, xdotool and xprop
-#   . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"    # from tests/ui/<room>/
+#   . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"    # from tests/ui/<folder>/
 #   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"       # from tests/<folder>/
 # It re-runs the script under xvfb-run, starts openbox, and leaves $work (a temporary folder, removed at exit),
 # fail, track_pid, wait_for_window, focus_window, open_menu, wait_for_no_window, wait_for_exit, start_game,

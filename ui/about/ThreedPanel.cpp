@@ -18,7 +18,7 @@ namespace {
 
 constexpr double MaxFontPoints = 2048.0;
 constexpr int BevelWidth = 1;
-// Room kept between a caption and the bevel on the left and right.
+// Space kept between a caption and the bevel on the left and right.
 constexpr int CaptionPadding = 2;
 constexpr double FitStepPoints = 0.25;
 constexpr double MinFitPoints = 1.0;
@@ -27,11 +27,11 @@ constexpr double MinFitPoints = 1.0;
 // metric-compatible fonts) would cut the caption: then the same font, smaller, until every line fits.
 QFont FittingFont(const QFont& font, const QString& text, const QRect& area, const QPaintDevice* device)
 {
-    const QRect room = area.adjusted(CaptionPadding, 0, -CaptionPadding, 0);
+    const QRect space = area.adjusted(CaptionPadding, 0, -CaptionPadding, 0);
     QFont fitted = font;
     while (fitted.pointSizeF() - FitStepPoints >= MinFitPoints) {
-        const QSize needed = QFontMetrics(fitted, device).boundingRect(room, Qt::AlignCenter, text).size();
-        if (needed.width() <= room.width() && needed.height() <= room.height())
+        const QSize needed = QFontMetrics(fitted, device).boundingRect(space, Qt::AlignCenter, text).size();
+        if (needed.width() <= space.width() && needed.height() <= space.height())
             break;
         fitted.setPointSizeF(fitted.pointSizeF() - FitStepPoints);
     }

@@ -39,7 +39,7 @@ CubeState ScrambledCube()
 // fills them instead, and the icon's edge cuts off the hexagon's last column and row.
 int StepFor(int size)
 {
-    const auto fits = [](int step, int room) { return TileGeometry(step).HexagonSize().height() <= room; };
+    const auto fits = [](int step, int height) { return TileGeometry(step).HexagonSize().height() <= height; };
     int step = 1;
     while (fits(step + 1, size - 2))
         ++step;

@@ -10,12 +10,12 @@ namespace {
 int StepFor(double ratio, int block)
 {
     const QSize layout = TileGeometry(TileGeometry::WindowStep).HexagonSize();
-    const QSize room(static_cast<int>(std::lround(layout.width() * ratio)),
+    const QSize space(static_cast<int>(std::lround(layout.width() * ratio)),
                      static_cast<int>(std::lround(layout.height() * ratio)));
     int best = 1;
     for (int step = 1;; ++step) {
         const QSize size = TileGeometry(step).HexagonSize() * block;
-        if (size.width() > room.width() || size.height() > room.height())
+        if (size.width() > space.width() || size.height() > space.height())
             return best;
         if (TileGeometry::TilesMeetExactly(step))
             best = step;

@@ -67,9 +67,9 @@ void CubePicture::paintEvent(QPaintEvent* /*event*/)
     const double ratio = pixels.Ratio();
     const DeviceTileArt& art = ArtFor(ratio);
     const QPointF origin = pixels.Origin();
-    const QSizeF room = QSizeF(size()) * ratio;
-    const QPointF corner(std::round(origin.x() + (room.width() - art.HexagonSize().width()) / 2),
-                         std::round(origin.y() + (room.height() - art.HexagonSize().height()) / 2));
+    const QSizeF space = QSizeF(size()) * ratio;
+    const QPointF corner(std::round(origin.x() + (space.width() - art.HexagonSize().width()) / 2),
+                         std::round(origin.y() + (space.height() - art.HexagonSize().height()) / 2));
     const QPointF offset = corner - origin;
     for (const VisibleFace& visible : VisibleFaces) {
         const TileShape shape = visible.shape;

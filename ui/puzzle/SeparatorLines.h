@@ -12,7 +12,7 @@ class SeparatorLines final : public QWidget {
     Q_OBJECT
 
 public:
-    // Both lines and the room the rounding to device pixels needs below them, in layout pixels.
+    // Both lines and the space the rounding to device pixels needs below them, in layout pixels.
     static constexpr int Height = 3;
 
     // A one-pixel line from X1 to X2 along row Y, in layout pixels of this widget (Y is 0 or 1).

@@ -26,9 +26,9 @@ QRect ButtonCaption::Space(const QPushButton& button)
 
 void ButtonCaption::Fit(QPushButton& button)
 {
-    const int room = Space(button).width() - 2 * Clearance;
+    const int space = Space(button).width() - 2 * Clearance;
     QFont font = button.font();
-    while (QFontMetrics(font).size(Qt::TextShowMnemonic, button.text()).width() > room &&
+    while (QFontMetrics(font).size(Qt::TextShowMnemonic, button.text()).width() > space &&
            font.pointSizeF() - FitStepPoints >= MinFitPoints)
         font.setPointSizeF(font.pointSizeF() - FitStepPoints);
     if (font != button.font())

@@ -4,10 +4,10 @@
 
 class QPushButton;
 
-// A push button's caption in the space its style gives it, with room to spare beside the bevel.
+// A push button's caption in the space its style gives it, with space to spare beside the bevel.
 namespace ButtonCaption {
 
-// Room a caption keeps to the button's bevel on the left and on the right: one that fills the space to the last
+// Space a caption keeps to the button's bevel on the left and on the right: one that fills the space to the last
 // pixel reads as touching the border.
 constexpr int Clearance = 2;
 

@@ -293,7 +293,7 @@ void TilePicturesTest::largeIconsOutlineEveryTile_data()
 
 void TilePicturesTest::largeIconsOutlineEveryTile()
 {
-    // With room for a grid, each of the 48 visible tiles is its own patch of colour, walled in by outline.
+    // With space for a grid, each of the 48 visible tiles is its own patch of colour, walled in by outline.
     QFETCH(int, size);
     const QImage icon = CubeIconArt::Render(size);
     const auto isFill = [&](QPoint at) {

@@ -291,7 +291,7 @@ void PuzzleWindowTest::clientAreaLinesAndFonts()
         QCOMPARE(client.pixelColor(x, 2), QColor(192, 192, 192));
     }
     QCOMPARE(client.pixelColor(10, 300), QColor(192, 192, 192));
-    // The grey line at row 0 and the white one at row 1, with the row below them as room for scaled screens.
+    // The grey line at row 0 and the white one at row 1, with the row below them as space for scaled screens.
     const auto* lines = window.centralWidget()->findChild<QWidget*>(QStringLiteral("linSeparator"));
     QCOMPARE(lines->geometry(), QRect(0, 0, 321, 3));
 

@@ -1,10 +1,10 @@
-# How the tree's libraries are made. Each folder of the house is one room: a static library whose own folder is
-# the only include path it offers, so a room that links another sees that one's headers and no more.
+# How the tree's libraries are made: each folder under engine/, ui/ and app/ is a static library whose own folder
+# is the only include path it offers, so a library that links another sees that one's headers and no more.
 
-# Adds the room NAME from SOURCES in the calling folder, linking the rooms and libraries after LINK publicly (what
-# its headers need) and those after PRIVATE for its sources alone. A PLAIN library is C++ without Qt: moc never
-# runs on it, and a Qt header it reached would not be found. A folder may hold a plain library beside its room.
-function(quarvex_add_room name)
+# Adds the library NAME from SOURCES in the calling folder, linking the libraries after LINK publicly (what its
+# headers need) and those after PRIVATE for its sources alone. A PLAIN library is C++ without Qt: moc never runs
+# on it, and a Qt header it reached would not be found. A folder may hold a plain library beside its Qt one.
+function(quarvex_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "" "SOURCES;LINK;PRIVATE")
   add_library(${name} STATIC ${arg_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
