@@ -31,14 +31,18 @@ public:
         calls_.push_back(enabled ? Call::EnableSolve : Call::DisableSolve);
     }
 
-    void Report(const PlayReport& report, const CubeState& /*cube*/) override
+    void Report(const PlayReport& report, const CubeState& cube) override
     {
         reports_.push_back(report);
+        reportedCubes_.push_back(cube);
         calls_.push_back(Call::Report);
     }
 
     // Every report told so far, first first.
     const std::vector<PlayReport>& Reports() const { return reports_; }
+
+    // The cube as each report left it, in the same order.
+    const std::vector<CubeState>& ReportedCubes() const { return reportedCubes_; }
 
     // Number of RedrawCube calls so far.
     int Redraws() const { return redraws_; }
@@ -65,4 +69,5 @@ private:
     std::optional<bool> solveEnabled_;
     std::vector<Call> calls_;
     std::vector<PlayReport> reports_;
+    std::vector<CubeState> reportedCubes_;
 };
