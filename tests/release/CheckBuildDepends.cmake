@@ -7,6 +7,7 @@ set(not_build_depends
   build-essential   # every Debian build has it
   dpkg-dev          # in build-essential
   file              # CPack's .deb only
+  ccache            # the compiler cache of a developer's builds; a Debian build compiles afresh
   lintian           # the tests of CPack's .deb, left out of a Debian build
   libbenchmark-dev  # the benchmarks, not built there
   libx11-dev        # the benchmarks' start-up probe
