@@ -1,5 +1,6 @@
-// Errors in each of the About window's four procedures: one report of the exact text, no tick behind the open
-// box, and the window closed afterwards (and never shown when it closed while loading).
+// Errors in each of the About window's four procedures: one report of the exact text, over the About window once
+// it shows, no tick behind the open box, and the window closed afterwards (and never shown when it closed while
+// loading).
 #include "AboutChecks.h"
 #include "AboutProbe.h"
 #include "AboutSession.h"
@@ -68,7 +69,8 @@ private slots:
         // The window closed itself while loading: the About command returns without showing it.
         QVERIFY(!session.Open(AboutSession::Ticks::Running));
 
-        ExpectOneReport(Report(QStringLiteral("Invalid property value"), procedure));
+        // Nothing else is open here, so no window is active to stand over.
+        ExpectOneReport(Report(QStringLiteral("Invalid property value"), procedure), Over::NoWindow);
         QCOMPARE(random_.Reseeds(), reseeds);
         QVERIFY(ProgramWideFrmAbout.isNull());
         QVERIFY(!AboutProbe::AnyAboutWindowLeft());
@@ -102,7 +104,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 3000);
         }));
 
-        ExpectOneReport(Report(description, QStringLiteral("aTimers_Timer(0)")));
+        ExpectOneReport(Report(description, QStringLiteral("aTimers_Timer(0)")), Over::About);
         QVERIFY(ProgramWideFrmAbout.isNull());
     }
 
@@ -112,16 +114,20 @@ private slots:
         AboutSession session(random_, parts);
 
         QVERIFY(session.Open(AboutSession::Ticks::Running, [&](frmAbout& window) {
+            // As a player clicks it: in the active window.
+            QVERIFY(QTest::qWaitForWindowActive(&window));
             QTest::mouseClick(AboutProbe::Button(window, 1), Qt::LeftButton);
             QVERIFY(!window.isVisible());
         }));
 
-        ExpectOneReport(Report(QStringLiteral("Internal error"), QStringLiteral("aCmdButtons_Click(1)")));
+        ExpectOneReport(Report(QStringLiteral("Internal error"), QStringLiteral("aCmdButtons_Click(1)")), Over::About);
         QVERIFY(ProgramWideFrmAbout.isNull());
     }
 
 private:
-    void ExpectOneReport(const QString& text)
+    enum class Over { NoWindow, About };
+
+    void ExpectOneReport(const QString& text, Over over)
     {
         QCOMPARE(boxes_.shown.size(), std::size_t {1});
         const SpinningMessageBoxes::Box& box = boxes_.shown[0];
@@ -130,7 +136,10 @@ private:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(boxes_.deepestNesting, 1);
         // The report comes before the closing, and nothing moved while it was open.
-        QVERIFY(box.aboutOpen);
+        QVERIFY(box.about != nullptr);
+        // Compared as addresses: the window is gone by now.
+        QVERIFY2(box.parent == (over == Over::About ? box.about : nullptr),
+                 box.parent == nullptr ? "the box has no parent" : "the box stands over another window");
         QCOMPARE(AboutChecks::Describe(box.closedAt), AboutChecks::Describe(box.openedAt));
         QCOMPARE(box.pictureClosedAt, box.pictureOpenedAt);
     }

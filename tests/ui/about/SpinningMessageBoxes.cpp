@@ -18,10 +18,10 @@ void Snapshot(LineAnimation::Members& members, QImage& picture)
 
 } // namespace
 
-void SpinningMessageBoxes::Show(QWidget* /*parent*/, const QString& title, const QString& text, QMessageBox::Icon icon)
+void SpinningMessageBoxes::Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon)
 {
-    Box box {
-        title, text, icon, !ProgramWideFrmAbout.isNull(), {}, {}, {}, {}, QGuiApplication::overrideCursor() != nullptr};
+    Box box {title, text, icon, parent, ProgramWideFrmAbout.data(), {}, {}, {}, {},
+             QGuiApplication::overrideCursor() != nullptr};
     Snapshot(box.openedAt, box.pictureOpenedAt);
     const std::size_t index = shown.size();
     shown.push_back(box);

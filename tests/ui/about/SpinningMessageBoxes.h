@@ -9,15 +9,16 @@
 #include <vector>
 
 // Records every box it is asked for and, like a real modal box, runs a nested event loop while it is "open",
-// so timers keep firing behind it. Notes what the About window's animation and picture were when the box
-// opened and when it closed.
+// so timers keep firing behind it. Notes the box's parent, the About window, and what its animation and picture
+// were when the box opened and when it closed.
 class SpinningMessageBoxes final : public MessageBoxes {
 public:
     struct Box {
         QString title;
         QString text;
         QMessageBox::Icon icon;
-        bool aboutOpen;                  // an About window existed when the box opened
+        const QWidget* parent;
+        const QWidget* about;            // the About window when the box opened, or null
         LineAnimation::Members openedAt; // its animation then, and when the box closed
         LineAnimation::Members closedAt;
         QImage pictureOpenedAt;

@@ -1,4 +1,5 @@
-// The error report box: its message layout, title and style, the cursor reset, and that it never fails.
+// The error report box: its message layout, title and style, its parent, the cursor reset, and that it never
+// fails.
 #include "ErrorCatalogue.h"
 #include "MessageBoxes.h"
 #include "QuarvexBas.h"
@@ -6,9 +7,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QtTest>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,42 @@ private slots:
         QCOMPARE(boxes.shown.size(), std::size_t {1});
         QVERIFY(!boxes.shown[0].cursorOverridden);
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    // The box stands over the window the error came from, which is the active one while its procedure runs.
+    void boxIsParentedToTheActiveWindow_data()
+    {
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("active");
+        QTest::newRow("no window") << 0 << -1;
+        QTest::newRow("the one window") << 1 << 0;
+        QTest::newRow("the second of two, active last") << 2 << 1;
+        QTest::newRow("the first of two, active again") << 2 << 0;
+    }
+
+    void boxIsParentedToTheActiveWindow()
+    {
+        QFETCH(int, windows);
+        QFETCH(int, active);
+        std::vector<std::unique_ptr<QWidget>> shown;
+        for (int i = 0; i < windows; ++i) {
+            shown.push_back(std::make_unique<QWidget>());
+            shown.back()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown.back().get()));
+        }
+        QWidget* expected = active < 0 ? nullptr : shown[static_cast<std::size_t>(active)].get();
+        if (expected != nullptr) {
+            expected->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(expected));
+        }
+        RecordingMessageBoxes boxes;
+        QuarvexBas::InstallMessageBoxes(&boxes);
+
+        QuarvexBas::ReportError(QStringLiteral("Form_Load"), QStringLiteral("frmAbout"), QString(),
+                                ErrorCatalogue::Overflow);
+
+        QCOMPARE(boxes.shown.size(), std::size_t {1});
+        QCOMPARE(boxes.shown[0].parent, expected);
     }
 
     void failingBoxDoesNotReachTheCaller()
