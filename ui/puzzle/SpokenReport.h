@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // What the game says to a screen reader after each action, unseen: a notification that paints nothing and takes
-// no room. Screen readers speak a notification each time it starts showing, and Qt 6.4 has no announcement event,
+// no space. Screen readers speak a notification each time it starts showing, and Qt 6.4 has no announcement event,
 // so each report hides it, sets the words and shows it again.
 class SpokenReport final : public QWidget {
     Q_OBJECT
