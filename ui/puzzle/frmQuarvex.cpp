@@ -35,11 +35,6 @@
 
 namespace {
 
-QString YouDidIt()
-{
-    return frmQuarvex::tr("You did it!");
-}
-
 QPushButton* MakeButton(QWidget* client, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* button = new AccessKeyButton(caption, client);
@@ -62,9 +57,7 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
     : QMainWindow(parent),
       boxes_(boxes),
       about_(about),
-      reportWording_(
-          cubeWording_, [this](Int16 move) { return ButtonFlip[move]->accessibleName(); },
-          [this](Int16 turn) { return ButtonCube[turn]->accessibleName(); }, YouDidIt()),
+      reportWording_(cubeWording_),
       puzzle_(*this, random)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -136,7 +129,7 @@ void frmQuarvex::BuildControls(QWidget* client)
     linSeparator->setObjectName(QStringLiteral("linSeparator"));
 
     // Screen readers hear the win first in the report of the move that made it.
-    lblYouWon = new QLabel(YouDidIt(), client);
+    lblYouWon = new QLabel(ReportWording::Win(), client);
     lblYouWon->setObjectName(QStringLiteral("lblYouWon"));
     lblYouWon->setGeometry(PuzzleLayout::YouWonGeometry);
     lblYouWon->setAlignment(Qt::AlignCenter);
@@ -291,8 +284,6 @@ void frmQuarvex::RedrawCube(const CubeState& cube)
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
             picture_->SetTile(shape, tile, cube.Cube(face, tile));
     }
-    const CubeSight sight(cube);
-    picture_->SetSpokenText(cubeWording_.Full(sight), cubeWording_.Compact(sight));
 }
 
 void frmQuarvex::SetYouWonVisible(bool visible)
@@ -313,7 +304,10 @@ void frmQuarvex::SetSolveEnabled(bool enabled)
 
 void frmQuarvex::Report(const PlayReport& report, const CubeState& cube)
 {
-    const QString words = reportWording_.Words(report, cube);
+    // Every action ends with its report: the cube is read once, for the picture's spoken text and the report.
+    const CubeSight sight(cube);
+    picture_->SetSpokenText(cubeWording_.Full(sight), cubeWording_.Compact(sight));
+    const QString words = reportWording_.Words(report, sight);
     if (isVisible())
         spokenReport_->Say(words);
     else

@@ -1,14 +1,11 @@
 #include "ReportWording.h"
 
-#include "CubeSight.h"
-#include "CubeState.h"
 #include "LayerTrace.h"
 #include "PlayReport.h"
 #include "PuzzleWindowText.h"
+#include "TurnButtonWords.h"
 
 #include <QStringList>
-
-#include <utility>
 
 namespace {
 
@@ -18,19 +15,25 @@ QString Sentence(const QString& name)
     return name + QLatin1Char('.');
 }
 
+// A layer move as its button is named.
+QString LayerButton(Int16 move)
+{
+    return TurnButtonWords::ForLayerMove(move).name;
+}
+
 } // namespace
 
-ReportWording::ReportWording(const CubeWording& cube, ButtonName layerButton, ButtonName cubeButton, QString win)
-    : cube_(cube),
-      layerButton_(std::move(layerButton)),
-      cubeButton_(std::move(cubeButton)),
-      win_(std::move(win))
+ReportWording::ReportWording(const CubeWording& cube) : cube_(cube)
 {}
 
-QString ReportWording::LayerMove(Int16 move, const CubeState& cube) const
+QString ReportWording::Win()
+{
+    return PuzzleWindowText::tr("You did it!");
+}
+
+QString ReportWording::LayerMove(Int16 move, const CubeSight& sight) const
 {
     // The strips the layer crossed, as they read now, then a visible face that turned with it.
-    const CubeSight sight(cube);
     const LayerTrace trace(move);
     QStringList sentences;
     for (const LayerTrace::Crossing& crossing : trace.Crossings()) {
@@ -45,33 +48,33 @@ QString ReportWording::LayerMove(Int16 move, const CubeState& cube) const
     return sentences.join(QLatin1Char(' '));
 }
 
-QString ReportWording::Words(const PlayReport& report, const CubeState& cube) const
+QString ReportWording::Words(const PlayReport& report, const CubeSight& sight) const
 {
     QStringList sentences;
     const bool layerMove = report.action == PlayReport::Action::LayerMove || report.action == PlayReport::Action::Hint;
     if (layerMove && report.solved)
-        sentences << win_;
+        sentences << Win();
     switch (report.action) {
     case PlayReport::Action::LayerMove:
-        sentences << Sentence(layerButton_(report.move)) << LayerMove(report.move, cube);
+        sentences << Sentence(LayerButton(report.move)) << LayerMove(report.move, sight);
         break;
     case PlayReport::Action::Hint:
         // %1 which hint, %2 how many the game has, %3 the move it made, as its button is named.
         sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.")
                          .arg(report.hint)
                          .arg(report.hints)
-                         .arg(layerButton_(report.move))
-                  << LayerMove(report.move, cube);
+                         .arg(LayerButton(report.move))
+                  << LayerMove(report.move, sight);
         break;
     case PlayReport::Action::CubeTurn:
-        sentences << Sentence(cubeButton_(report.move)) << cube_.Compact(CubeSight(cube));
+        sentences << Sentence(TurnButtonWords::ForCubeTurn(report.move).name) << cube_.Compact(sight);
         break;
     case PlayReport::Action::StartOver:
-        sentences << PuzzleWindowText::tr("Back to the start, hints on.") << cube_.Compact(CubeSight(cube));
+        sentences << PuzzleWindowText::tr("Back to the start, hints on.") << cube_.Compact(sight);
         break;
     case PlayReport::Action::NewGame:
         sentences << PuzzleWindowText::tr("New game, %n random rotations.", nullptr, report.rotationCount)
-                  << cube_.Compact(CubeSight(cube));
+                  << cube_.Compact(sight);
         break;
     }
     if (report.hintsTurnedOff)

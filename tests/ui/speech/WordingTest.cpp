@@ -30,9 +30,6 @@ const QString TwoMoveStart = QStringLiteral("Top yellow but row 3 cyan, cyan, cy
 class WordedGame {
 public:
     WordedGame()
-        : report_(
-              cube_, [](Int16 move) { return TurnButtonWords::ForLayerMove(move).name; },
-              [](Int16 turn) { return TurnButtonWords::ForCubeTurn(turn).name; }, QStringLiteral("You did it!"))
     {
         TwoMoveGame.PushTo(random_);
         puzzle_.NewGame();
@@ -44,7 +41,7 @@ public:
     QString LastReport() const
     {
         return view_.Reports().empty() ? QString()
-                                       : report_.Words(view_.Reports().back(), view_.ReportedCubes().back());
+                                       : report_.Words(view_.Reports().back(), CubeSight(view_.ReportedCubes().back()));
     }
 
 private:
@@ -52,7 +49,7 @@ private:
     ScriptedRandomSource random_;
     Puzzle puzzle_ {view_, random_};
     CubeWording cube_;
-    ReportWording report_;
+    ReportWording report_ {cube_};
 };
 
 CubeState TwoMoveScramble()
