@@ -208,9 +208,11 @@ check_frame_centred() {
 }
 
 openbox >/dev/null 2>&1 &
-track_pid $!
-# A window mapped before the window manager is up may never be managed: wait for it to announce itself.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+openbox_pid=$!
+track_pid $openbox_pid
+# A window mapped before the window manager is up is adopted without the focus, so it is never activated: wait
+# until openbox announces itself, however long a loaded machine takes to start it.
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended before it was up"
   sleep 0.1
 done

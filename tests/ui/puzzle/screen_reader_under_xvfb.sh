@@ -43,7 +43,10 @@ a11y_bus_is_up() {
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 track_pid "$game_pid"
-wait_for_window Quarvex >/dev/null || { cat "$work/game.log" >&2; exit 1; }
+window=$(wait_for_window Quarvex) || { cat "$work/game.log" >&2; exit 1; }
+# The game says its first report when its window first becomes active; a reader started after the game finds it
+# said only once the window has been activated.
+focus_window "$window"
 a11y_bus_is_up && fail "the accessibility bus was up before the reader started"
 
 fail_details() { echo "--- game output:"; cat "$work/game.log"; }
