@@ -17,7 +17,7 @@ class NoDrawingView final : public CubeView {
 public:
     void RedrawCube(const CubeState& cube) override { benchmark::DoNotOptimize(&cube); }
     void SetYouWonVisible(bool visible) override { benchmark::DoNotOptimize(visible); }
-    void SetSolveEnabled(bool enabled) override { benchmark::DoNotOptimize(enabled); }
+    void ShowHints(HintState hints) override { benchmark::DoNotOptimize(hints); }
     void Report(const PlayReport& report, const CubeState& /*cube*/) override { benchmark::DoNotOptimize(&report); }
 };
 

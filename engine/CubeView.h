@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CubeFace.h"
+#include "HintState.h"
 
 #include <array>
 
@@ -22,8 +23,8 @@ public:
     // Shows or hides the win label "You did it!".
     virtual void SetYouWonVisible(bool visible) = 0;
 
-    // Enables or disables Next Hint; it always mirrors whether hints are available.
-    virtual void SetSolveEnabled(bool enabled) = 0;
+    // Shows where the hints stand: Next Hint is enabled while they are armed, and only then.
+    virtual void ShowHints(HintState hints) = 0;
 
     // Tells what an action of the player did, once per action (the scramble's own moves are not told).
     virtual void Report(const PlayReport& report, const CubeState& cube) = 0;

@@ -60,10 +60,15 @@ void Puzzle::DoMove(Int16 move)
 
 void Puzzle::NewGame()
 {
+    const HintState before = hints_;
     view_.SetYouWonVisible(false);
     ResetCube();
     Scramble();
-    view_.Report({.action = PlayReport::Action::NewGame, .rotationCount = rotationCount_, .solved = state_.IsSolved()},
+    view_.Report({.action = PlayReport::Action::NewGame,
+                  .hintsWere = before,
+                  .hintsAre = hints_,
+                  .rotationCount = rotationCount_,
+                  .solved = state_.IsSolved()},
                  state_);
 }
 
@@ -89,31 +94,33 @@ void Puzzle::Scramble()
         previous = move;
     }
 
-    SetHintsEnabled(true);
+    SetHints(HintState::Armed);
     hintIndex_ = static_cast<Int16>(rotationCount_ - 1);
     state_.TakeSnapshot();
 }
 
 void Puzzle::ButtonFlip_Click(Int16 index)
 {
-    const bool hintsWereOn = hintsEnabled_;
-    SetHintsEnabled(false);
+    const HintState before = hints_;
+    SetHints(HintState::LeftThePath);
     DoMove(index);
     view_.Report({.action = PlayReport::Action::LayerMove,
                   .move = index,
-                  .hintsTurnedOff = hintsWereOn,
+                  .hintsWere = before,
+                  .hintsAre = hints_,
                   .solved = state_.IsSolved()},
                  state_);
 }
 
 void Puzzle::ButtonCube_Click(Int16 index)
 {
-    const bool hintsWereOn = hintsEnabled_;
-    SetHintsEnabled(false);
+    const HintState before = hints_;
+    SetHints(HintState::LeftThePath);
     TurnCube(index);
     view_.Report({.action = PlayReport::Action::CubeTurn,
                   .move = index,
-                  .hintsTurnedOff = hintsWereOn,
+                  .hintsWere = before,
+                  .hintsAre = hints_,
                   .solved = state_.IsSolved()},
                  state_);
 }
@@ -121,21 +128,25 @@ void Puzzle::ButtonCube_Click(Int16 index)
 void Puzzle::ButtonSolve_Click()
 {
     // Only an armed hint has a valid HintIndex; otherwise the log would be read at -1 or off the path.
-    if (!hintsEnabled_) {
+    if (hints_ != HintState::Armed) {
         return;
     }
     const Int16 undo = CubeState::InverseMove(moveLog_[static_cast<std::size_t>(hintIndex_)]);
     const auto hints = static_cast<int>(moveLog_.size());
+    // Undoing the first logged move uses the hints up.
+    const HintState after = hintIndex_ == 0 ? HintState::UsedUp : HintState::Armed;
     DoMove(undo);
     view_.Report({.action = PlayReport::Action::Hint,
                   .move = undo,
                   .hint = hints - hintIndex_,
                   .hints = hints,
+                  .hintsWere = HintState::Armed,
+                  .hintsAre = after,
                   .solved = state_.IsSolved()},
                  state_);
     --hintIndex_;
-    if (hintIndex_ == -1) {
-        SetHintsEnabled(false);
+    if (after != hints_) {
+        SetHints(after);
     }
 }
 
@@ -145,13 +156,16 @@ void Puzzle::ButtonStartOver_Click()
     state_.RestoreSnapshot();
     view_.RedrawCube(state_);
     // Before the first scramble there is no log to replay, so hints stay off.
-    view_.Report({.action = PlayReport::Action::StartOver, .solved = state_.IsSolved()}, state_);
-    SetHintsEnabled(!moveLog_.empty());
+    const HintState after = moveLog_.empty() ? HintState::UsedUp : HintState::Armed;
+    view_.Report(
+        {.action = PlayReport::Action::StartOver, .hintsWere = hints_, .hintsAre = after, .solved = state_.IsSolved()},
+        state_);
+    SetHints(after);
     hintIndex_ = static_cast<Int16>(static_cast<Int16>(moveLog_.size()) - 1);
 }
 
-void Puzzle::SetHintsEnabled(bool enabled)
+void Puzzle::SetHints(HintState hints)
 {
-    hintsEnabled_ = enabled;
-    view_.SetSolveEnabled(enabled);
+    hints_ = hints;
+    view_.ShowHints(hints);
 }

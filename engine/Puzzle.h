@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CubeState.h"
+#include "HintState.h"
 #include "Int16.h"
 
 #include <vector>
@@ -30,17 +31,12 @@ public:
     // Returns the layer moves of the current scramble, first move first.
     const std::vector<Int16>& MoveLog() const { return moveLog_; }
 
-    // The hint is in one of three states:
-    //  - armed: hints enabled, HintIndex names the logged move the next hint undoes (a scramble, Start Over);
-    //  - used up: every logged move undone, hints disabled and HintIndex -1;
-    //  - off the path: a layer move or cube turn of the player's own disabled hints, which only Start Over or a
-    //    new game arms again, since the log no longer leads from this position to the solved cube.
-
-    // Returns the index in MoveLog of the next move a hint undoes (-1 once all are undone).
+    // Returns the index in MoveLog of the next move a hint undoes while armed (-1 once all are undone; left as it
+    // was, without meaning, once the player left the path).
     Int16 HintIndex() const { return hintIndex_; }
 
-    // Returns whether Next Hint is available (what the view's button shows): only while armed.
-    bool HintsEnabled() const { return hintsEnabled_; }
+    // Returns where the hints stand (what the view's Next Hint shows).
+    HintState Hints() const { return hints_; }
 
     // Reseeds the random source and makes the cube solved; leaves the snapshot, no redraw.
     void ResetCube();
@@ -54,13 +50,13 @@ public:
     // Hides the win label, resets the cube and scrambles it with RotationCount moves.
     void NewGame();
 
-    // A layer button: disables hints, then DoMove(index).
+    // A layer button: hints off the path, then DoMove(index).
     void ButtonFlip_Click(Int16 index);
 
-    // A cube button: disables hints, then TurnCube(index).
+    // A cube button: hints off the path, then TurnCube(index).
     void ButtonCube_Click(Int16 index);
 
-    // Next Hint: undoes the logged move at HintIndex; does nothing while hints are disabled.
+    // Next Hint: undoes the logged move at HintIndex; does nothing unless the hints are armed.
     void ButtonSolve_Click();
 
     // Start Over: restores the scrambled position and re-arms the hints (none before the first scramble).
@@ -68,7 +64,7 @@ public:
 
 private:
     void Scramble();
-    void SetHintsEnabled(bool enabled);
+    void SetHints(HintState hints);
 
     CubeView& view_;
     RandomSource& random_;
@@ -76,5 +72,5 @@ private:
     Int16 rotationCount_ = MinRotationCount;
     std::vector<Int16> moveLog_;
     Int16 hintIndex_ = -1;
-    bool hintsEnabled_ = false;
+    HintState hints_ = HintState::UsedUp;
 };

@@ -97,7 +97,7 @@ struct Transition {
     const char* name;
     std::vector<Action> before;
     Action event;
-    bool hintsEnabled;
+    HintState hints;
     Int16 hintIndex;
     CubeAfter cube;
     std::optional<bool> youWon; // empty: as it was before the event
@@ -123,8 +123,8 @@ TEST_P(HintTransitionTest, LeadsToTheExpectedState)
 
     Perform(transition.event);
 
-    EXPECT_EQ(puzzle_.HintsEnabled(), transition.hintsEnabled);
-    EXPECT_EQ(view_.SolveEnabled(), transition.hintsEnabled) << "the button mirrors the engine";
+    EXPECT_EQ(puzzle_.Hints(), transition.hints);
+    EXPECT_EQ(view_.Hints(), transition.hints) << "the view shows the engine's state";
     EXPECT_EQ(puzzle_.HintIndex(), transition.hintIndex);
     EXPECT_EQ(view_.YouWonVisible(), transition.youWon ? transition.youWon : youWonBefore);
     EXPECT_TRUE(SameTiles(view_.LastDrawn(), puzzle_.State())) << "the view shows the cube";
@@ -152,45 +152,61 @@ INSTANTIATE_TEST_SUITE_P(
     States, HintTransitionTest,
     testing::Values(
         // Armed at k.
-        Transition {"ArmedAt2_Hint", {}, Hint, true, 1, CubeAfter::ArmedAtIndex, false},
-        Transition {"ArmedAt1_Hint", {Hint}, Hint, true, 0, CubeAfter::ArmedAtIndex, false},
-        Transition {"ArmedAt0_HintUsesUp", {Hint, Hint}, Hint, false, -1, CubeAfter::ArmedAtIndex, true},
-        Transition {"ArmedAt1_LayerMove", {Hint}, Flip(5), false, 1, CubeAfter::PlayerMoved, false},
-        Transition {"ArmedAt2_CubeTurn", {}, Turn(4), false, 2, CubeAfter::PlayerMoved, std::nullopt},
-        Transition {"ArmedAt0_StartOver", {Hint, Hint}, StartOver, true, 2, CubeAfter::ArmedAtIndex, false},
-        Transition {"ArmedAt1_NewGame", {Hint}, NewGame, true, 1, CubeAfter::ArmedAtIndex, false},
-        Transition {"FreshGame_StartOverChangesNothing", {}, StartOver, true, 2, CubeAfter::Unchanged, false},
-        Transition {"StartOverTwice", {StartOver}, StartOver, true, 2, CubeAfter::Unchanged, false},
+        Transition {"ArmedAt2_Hint", {}, Hint, HintState::Armed, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {"ArmedAt1_Hint", {Hint}, Hint, HintState::Armed, 0, CubeAfter::ArmedAtIndex, false},
+        Transition {"ArmedAt0_HintUsesUp", {Hint, Hint}, Hint, HintState::UsedUp, -1, CubeAfter::ArmedAtIndex, true},
+        Transition {"ArmedAt1_LayerMove", {Hint}, Flip(5), HintState::LeftThePath, 1, CubeAfter::PlayerMoved, false},
+        Transition {"ArmedAt2_CubeTurn", {}, Turn(4), HintState::LeftThePath, 2, CubeAfter::PlayerMoved, std::nullopt},
+        Transition {"ArmedAt0_StartOver", {Hint, Hint}, StartOver, HintState::Armed, 2, CubeAfter::ArmedAtIndex, false},
+        Transition {"ArmedAt1_NewGame", {Hint}, NewGame, HintState::Armed, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {
+            "FreshGame_StartOverChangesNothing", {}, StartOver, HintState::Armed, 2, CubeAfter::Unchanged, false},
+        Transition {"StartOverTwice", {StartOver}, StartOver, HintState::Armed, 2, CubeAfter::Unchanged, false},
         Transition {"HintsThenStartOver_HintUndoesLastMoveAgain",
                     {Hint, Hint, StartOver},
                     Hint,
-                    true,
+                    HintState::Armed,
                     1,
                     CubeAfter::ArmedAtIndex,
                     false},
         // Used up: hints must not read the log at -1.
-        Transition {"UsedUp_HintDoesNothing", AllHints, Hint, false, -1, CubeAfter::Unchanged, std::nullopt, true},
-        Transition {"UsedUp_StartOver", AllHints, StartOver, true, 2, CubeAfter::ArmedAtIndex, false},
-        Transition {"UsedUp_CubeTurnKeepsTheLabel", AllHints, Turn(0), false, -1, CubeAfter::PlayerMoved, std::nullopt},
-        Transition {"UsedUp_LayerMoveHidesTheLabel", AllHints, Flip(0), false, -1, CubeAfter::PlayerMoved, false},
-        Transition {"UsedUp_NewGame", AllHints, NewGame, true, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {"UsedUp_HintDoesNothing", AllHints, Hint, HintState::UsedUp, -1, CubeAfter::Unchanged, std::nullopt,
+                    true},
+        Transition {"UsedUp_StartOver", AllHints, StartOver, HintState::Armed, 2, CubeAfter::ArmedAtIndex, false},
+        Transition {"UsedUp_CubeTurnKeepsTheLabel", AllHints, Turn(0), HintState::LeftThePath, -1,
+                    CubeAfter::PlayerMoved, std::nullopt},
+        Transition {"UsedUp_LayerMoveHidesTheLabel", AllHints, Flip(0), HintState::LeftThePath, -1,
+                    CubeAfter::PlayerMoved, false},
+        Transition {"UsedUp_NewGame", AllHints, NewGame, HintState::Armed, 1, CubeAfter::ArmedAtIndex, false},
         // Left the path: the index stays but means nothing, and hints stay off until Start Over.
-        Transition {"LeftPath_HintDoesNothing", {Flip(5)}, Hint, false, 2, CubeAfter::Unchanged, std::nullopt, true},
+        Transition {"LeftPath_HintDoesNothing",
+                    {Flip(5)},
+                    Hint,
+                    HintState::LeftThePath,
+                    2,
+                    CubeAfter::Unchanged,
+                    std::nullopt,
+                    true},
         Transition {"LeftPath_StartOverUndoesMovesAndTurns",
                     {Hint, Flip(5), Turn(1), Turn(5)},
                     StartOver,
-                    true,
+                    HintState::Armed,
                     2,
                     CubeAfter::ArmedAtIndex,
                     false},
-        Transition {"LeftPath_NewGame", {Flip(5)}, NewGame, true, 1, CubeAfter::ArmedAtIndex, false},
-        Transition {
-            "OwnMovesThatSolveShowTheLabel", {Flip(6), Flip(25)}, Flip(11), false, 2, CubeAfter::PlayerMoved, true},
-        Transition {"OwnWin_StartOver", OwnSolution, StartOver, true, 2, CubeAfter::ArmedAtIndex, false},
+        Transition {"LeftPath_NewGame", {Flip(5)}, NewGame, HintState::Armed, 1, CubeAfter::ArmedAtIndex, false},
+        Transition {"OwnMovesThatSolveShowTheLabel",
+                    {Flip(6), Flip(25)},
+                    Flip(11),
+                    HintState::LeftThePath,
+                    2,
+                    CubeAfter::PlayerMoved,
+                    true},
+        Transition {"OwnWin_StartOver", OwnSolution, StartOver, HintState::Armed, 2, CubeAfter::ArmedAtIndex, false},
         Transition {"OwnMoves_StartOver_HintsSolve",
                     {Flip(6), Turn(2), StartOver, Hint, Hint},
                     Hint,
-                    false,
+                    HintState::UsedUp,
                     -1,
                     CubeAfter::ArmedAtIndex,
                     true}),
@@ -205,12 +221,12 @@ TEST_F(HintFixture, CommandsTellTheViewInOrder)
     // Player moves switch hints off before they move; the last hint shows the win, then tells what it did, and
     // only then disables Next Hint (whose focus move a screen reader would otherwise speak first).
     const std::vector<Expected> steps {
-        {Flip(5), {Call::DisableSolve, Call::RedrawCube, Call::HideYouWon, Call::Report}},
-        {Turn(3), {Call::DisableSolve, Call::RedrawCube, Call::Report}},
-        {StartOver, {Call::HideYouWon, Call::RedrawCube, Call::Report, Call::EnableSolve}},
+        {Flip(5), {Call::HintsLeftThePath, Call::RedrawCube, Call::HideYouWon, Call::Report}},
+        {Turn(3), {Call::HintsLeftThePath, Call::RedrawCube, Call::Report}},
+        {StartOver, {Call::HideYouWon, Call::RedrawCube, Call::Report, Call::HintsArmed}},
         {Hint, {Call::RedrawCube, Call::HideYouWon, Call::Report}},
         {Hint, {Call::RedrawCube, Call::HideYouWon, Call::Report}},
-        {Hint, {Call::RedrawCube, Call::ShowYouWon, Call::Report, Call::DisableSolve}},
+        {Hint, {Call::RedrawCube, Call::ShowYouWon, Call::Report, Call::HintsUsedUp}},
     };
     for (const Expected& step : steps) {
         view_.ClearCalls();
@@ -223,6 +239,9 @@ TEST_F(HintFixture, EachActionReportsWhatItDid)
 {
     using Report = PlayReport;
     using A = PlayReport::Action;
+    constexpr HintState Armed = HintState::Armed;
+    constexpr HintState UsedUp = HintState::UsedUp;
+    constexpr HintState Off = HintState::LeftThePath;
     struct Expected {
         Action action;
         Report report;
@@ -230,16 +249,23 @@ TEST_F(HintFixture, EachActionReportsWhatItDid)
     // Only the first own move after the hints were armed turns them off; hints count from the first, 1 of 3,
     // and name the move they made (the logged move's inverse); the last one solves the cube.
     const std::vector<Expected> steps {
-        {Flip(5), {.action = A::LayerMove, .move = 5, .hintsTurnedOff = true}},
-        {Turn(3), {.action = A::CubeTurn, .move = 3}},
-        {StartOver, {.action = A::StartOver}},
-        {Turn(0), {.action = A::CubeTurn, .move = 0, .hintsTurnedOff = true}},
-        {StartOver, {.action = A::StartOver}},
-        {Hint, {.action = A::Hint, .move = 6, .hint = 1, .hints = 3}},
-        {Hint, {.action = A::Hint, .move = 25, .hint = 2, .hints = 3}},
-        {Hint, {.action = A::Hint, .move = 11, .hint = 3, .hints = 3, .solved = true}},
-        {Flip(0), {.action = A::LayerMove, .move = 0}},
-        {NewGame, {.action = A::NewGame, .rotationCount = 2}},
+        {Flip(5), {.action = A::LayerMove, .move = 5, .hintsWere = Armed, .hintsAre = Off}},
+        {Turn(3), {.action = A::CubeTurn, .move = 3, .hintsWere = Off, .hintsAre = Off}},
+        {StartOver, {.action = A::StartOver, .hintsWere = Off, .hintsAre = Armed}},
+        {Turn(0), {.action = A::CubeTurn, .move = 0, .hintsWere = Armed, .hintsAre = Off}},
+        {StartOver, {.action = A::StartOver, .hintsWere = Off, .hintsAre = Armed}},
+        {Hint, {.action = A::Hint, .move = 6, .hint = 1, .hints = 3, .hintsWere = Armed, .hintsAre = Armed}},
+        {Hint, {.action = A::Hint, .move = 25, .hint = 2, .hints = 3, .hintsWere = Armed, .hintsAre = Armed}},
+        {Hint,
+         {.action = A::Hint,
+          .move = 11,
+          .hint = 3,
+          .hints = 3,
+          .hintsWere = Armed,
+          .hintsAre = UsedUp,
+          .solved = true}},
+        {Flip(0), {.action = A::LayerMove, .move = 0, .hintsWere = UsedUp, .hintsAre = Off}},
+        {NewGame, {.action = A::NewGame, .hintsWere = Off, .hintsAre = Armed, .rotationCount = 2}},
     };
     for (const Expected& step : steps) {
         const std::size_t told = view_.Reports().size();
@@ -278,11 +304,11 @@ TEST(HintTest, HintsSolveEveryScrambleOnePressPerMove)
 
             for (Int16 press = 1; press < count; ++press) {
                 puzzle.ButtonSolve_Click();
-                ASSERT_EQ(view.SolveEnabled(), true) << "after press " << press;
+                ASSERT_EQ(view.Hints(), HintState::Armed) << "after press " << press;
                 ASSERT_EQ(puzzle.HintIndex(), count - 1 - press);
             }
             puzzle.ButtonSolve_Click();
-            EXPECT_EQ(view.SolveEnabled(), false);
+            EXPECT_EQ(view.Hints(), HintState::UsedUp);
             EXPECT_EQ(view.YouWonVisible(), true);
             EXPECT_EQ(puzzle.HintIndex(), -1);
             EXPECT_TRUE(SameTiles(puzzle.State(), OnPath(script, puzzle.MoveLog(), 0)));
@@ -307,8 +333,8 @@ TEST(HintTest, CommandsBeforeTheFirstGameAreHarmless)
 
     // With no scramble logged there is nothing to replay, so Start Over must not arm the hints.
     puzzle.ButtonStartOver_Click();
-    EXPECT_FALSE(puzzle.HintsEnabled());
-    EXPECT_EQ(view.SolveEnabled(), false);
+    EXPECT_EQ(puzzle.Hints(), HintState::UsedUp);
+    EXPECT_EQ(view.Hints(), HintState::UsedUp);
     const CubeState before = puzzle.State();
     view.ClearCalls();
     puzzle.ButtonSolve_Click();

@@ -47,8 +47,8 @@ TEST(ScrambleTest, FollowsTheScriptExactly)
     EXPECT_EQ(game.random.Reseeds(), 1);
     EXPECT_EQ(game.random.ConsumedAtLastReseed(), 0U) << "the reseed comes before the game's draws";
     EXPECT_EQ(game.puzzle.HintIndex(), 2);
-    EXPECT_TRUE(game.puzzle.HintsEnabled());
-    EXPECT_EQ(game.view.SolveEnabled(), true);
+    EXPECT_EQ(game.puzzle.Hints(), HintState::Armed);
+    EXPECT_EQ(game.view.Hints(), HintState::Armed);
     EXPECT_EQ(game.view.YouWonVisible(), false);
     EXPECT_EQ(game.view.Redraws(), 3 + 3) << "every turn and move redraws";
     for (const CubeFace face : AllCubeFaces) {
@@ -64,9 +64,9 @@ TEST(ScrambleTest, TellsTheViewInOrder)
     Game game;
     ScrambleScript {{0, 3, 1}, 0, {0, 0}}.PushTo(game.random);
     game.puzzle.NewGame();
-    const std::vector<Call> expected {Call::HideYouWon,  Call::RedrawCube, Call::RedrawCube, Call::RedrawCube,
-                                      Call::RedrawCube,  Call::HideYouWon, Call::RedrawCube, Call::HideYouWon,
-                                      Call::EnableSolve, Call::Report};
+    const std::vector<Call> expected {Call::HideYouWon, Call::RedrawCube, Call::RedrawCube, Call::RedrawCube,
+                                      Call::RedrawCube, Call::HideYouWon, Call::RedrawCube, Call::HideYouWon,
+                                      Call::HintsArmed, Call::Report};
     EXPECT_EQ(game.view.Calls(), expected);
 }
 

@@ -3,9 +3,8 @@
 // seed, the operation's number and what it was.
 #include "CubeFixtures.h"
 #include "CubeState.h"
-#include "CubeView.h"
-#include "PlayReport.h"
 #include "Puzzle.h"
+#include "RecordingCubeView.h"
 #include "SeededRandomSource.h"
 #include "TestSeed.h"
 
@@ -25,19 +24,6 @@ enum class Operation { LayerMove, CubeTurn, NextHint, NextHintWhileDisabled, Sta
 
 const std::array<const char*, static_cast<int>(Operation::Count)> OperationNames {
     "layer move", "whole-cube turn", "Next Hint", "Next Hint while disabled", "Start Over", "new game"};
-
-// Keeps only what the game last told it: the drawn cube, the win label and Next Hint.
-class LastStateView final : public CubeView {
-public:
-    void RedrawCube(const CubeState& cube) override { drawn = cube; }
-    void SetYouWonVisible(bool visible) override { youWon = visible; }
-    void SetSolveEnabled(bool enabled) override { solveEnabled = enabled; }
-    void Report(const PlayReport& /*report*/, const CubeState& /*cube*/) override {}
-
-    CubeState drawn;
-    bool youWon = false;
-    bool solveEnabled = false;
-};
 
 // Returns "" when each solved colour stands on exactly 16 tiles and no other colour stands anywhere.
 std::string CheckColourCensus(const CubeState& cube)
@@ -64,7 +50,7 @@ std::string CheckColourCensus(const CubeState& cube)
 // HintIndex undone, and undoing the rest solves it. Both are worked out on copies.
 std::string CheckHintPath(const Puzzle& game)
 {
-    if (!game.HintsEnabled())
+    if (game.Hints() != HintState::Armed)
         return {};
     const auto& log = game.MoveLog();
     const int hintIndex = game.HintIndex();
@@ -102,7 +88,7 @@ std::string CheckNewGame(const Puzzle& game)
             return "logged moves " + std::to_string(log[i - 1]) + " and " + std::to_string(log[i]) +
                    " turn about one axis";
     }
-    if (!game.HintsEnabled() || game.HintIndex() != game.RotationCount() - 1)
+    if (game.Hints() != HintState::Armed || game.HintIndex() != game.RotationCount() - 1)
         return "a new game does not arm the hints at its last move";
     CubeState restored = game.State();
     restored.RestoreSnapshot();
@@ -111,13 +97,28 @@ std::string CheckNewGame(const Puzzle& game)
     return {};
 }
 
+// Returns "" when the view shows the game's cube and hints and was told of the operation once, or not at all
+// for a Next Hint the game refused.
+std::string CheckView(const RecordingCubeView& view, const Puzzle& game, bool anAction)
+{
+    if (!SameTiles(view.LastDrawn(), game.State()))
+        return "the drawn cube is not the game's cube";
+    if (view.Hints() != game.Hints())
+        return "the view does not show where the hints stand";
+    const std::size_t told = anAction ? 1 : 0;
+    if (view.Reports().size() != told)
+        return std::to_string(view.Reports().size()) + " reports told";
+    return {};
+}
+
 class EngineStress : public testing::Test {
 protected:
     // Runs one operation and returns "" when every check after it holds.
     std::string RunOne(Operation operation)
     {
-        const bool youWonBefore = view_.youWon;
+        const bool youWonBefore = view_.YouWonVisible().value_or(false);
         const CubeState before = game_.State();
+        view_.ClearCalls();
         switch (operation) {
         case Operation::LayerMove:
             game_.ButtonFlip_Click(CubeState::LayerMoves[Pick(CubeState::LayerMoves.size())]);
@@ -125,7 +126,7 @@ protected:
         case Operation::CubeTurn: game_.ButtonCube_Click(static_cast<Int16>(Pick(6))); break;
         case Operation::NextHint:
             game_.ButtonSolve_Click();
-            if (!game_.HintsEnabled())
+            if (game_.Hints() == HintState::UsedUp)
                 ++usedUp_;
             break;
         case Operation::NextHintWhileDisabled:
@@ -146,10 +147,8 @@ protected:
 
         const CubeState& cube = game_.State();
         std::string error = CheckColourCensus(cube);
-        if (error.empty() && !SameTiles(view_.drawn, cube))
-            error = "the drawn cube is not the game's cube";
-        if (error.empty() && view_.solveEnabled != game_.HintsEnabled())
-            error = "Next Hint's button does not show whether hints are available";
+        if (error.empty())
+            error = CheckView(view_, game_, operation != Operation::NextHintWhileDisabled);
         if (error.empty())
             error = CheckHintPath(game_);
         if (error.empty() && operation == Operation::NewGame)
@@ -163,10 +162,11 @@ protected:
             expectedYouWon = youWonBefore;
         else if (operation == Operation::StartOver)
             expectedYouWon = false;
-        if (view_.youWon != expectedYouWon)
-            return std::string("the win label is ") + (view_.youWon ? "shown" : "hidden") + " but the cube is " +
+        const bool youWon = view_.YouWonVisible().value_or(false);
+        if (youWon != expectedYouWon)
+            return std::string("the win label is ") + (youWon ? "shown" : "hidden") + " but the cube is " +
                    (cube.IsSolved() ? "solved" : "mixed");
-        if (view_.youWon && operation != Operation::CubeTurn && operation != Operation::NextHintWhileDisabled)
+        if (youWon && operation != Operation::CubeTurn && operation != Operation::NextHintWhileDisabled)
             ++wins_;
         return {};
     }
@@ -175,7 +175,7 @@ protected:
     // come up for every rotation count.
     Operation Choose()
     {
-        if (game_.HintsEnabled() && Pick(4) != 0)
+        if (game_.Hints() == HintState::Armed && Pick(4) != 0)
             return Operation::NextHint;
         const int roll = static_cast<int>(Pick(100));
         if (roll < 45)
@@ -183,7 +183,7 @@ protected:
         if (roll < 60)
             return Operation::CubeTurn;
         if (roll < 65)
-            return game_.HintsEnabled() ? Operation::NextHint : Operation::NextHintWhileDisabled;
+            return game_.Hints() == HintState::Armed ? Operation::NextHint : Operation::NextHintWhileDisabled;
         if (roll < 85)
             return Operation::StartOver;
         return Operation::NewGame;
@@ -194,7 +194,7 @@ protected:
     const std::uint32_t seed_ = TestSeed(20260521U);
     std::mt19937 choices_ {seed_};
     SeededRandomSource random_ {seed_ ^ 0x9E3779B9U};
-    LastStateView view_;
+    RecordingCubeView view_;
     Puzzle game_ {view_, random_};
     std::array<long, Puzzle::MaxRotationCount - Puzzle::MinRotationCount + 1> gamesPerCount_ {};
     long wins_ = 0;

@@ -7,10 +7,11 @@
 #include <optional>
 #include <vector>
 
-// A view that draws nothing and remembers what the engine told it, in order.
+// The one fake window of the engine: draws nothing, and records what the engine told it, in order (each call, the
+// reports with the cube each left) and the last state of each thing it shows.
 class RecordingCubeView final : public CubeView {
 public:
-    enum class Call { RedrawCube, ShowYouWon, HideYouWon, EnableSolve, DisableSolve, Report };
+    enum class Call { RedrawCube, ShowYouWon, HideYouWon, HintsArmed, HintsUsedUp, HintsLeftThePath, Report };
 
     void RedrawCube(const CubeState& cube) override
     {
@@ -25,10 +26,14 @@ public:
         calls_.push_back(visible ? Call::ShowYouWon : Call::HideYouWon);
     }
 
-    void SetSolveEnabled(bool enabled) override
+    void ShowHints(HintState hints) override
     {
-        solveEnabled_ = enabled;
-        calls_.push_back(enabled ? Call::EnableSolve : Call::DisableSolve);
+        hints_ = hints;
+        switch (hints) {
+        case HintState::Armed: calls_.push_back(Call::HintsArmed); break;
+        case HintState::UsedUp: calls_.push_back(Call::HintsUsedUp); break;
+        case HintState::LeftThePath: calls_.push_back(Call::HintsLeftThePath); break;
+        }
     }
 
     void Report(const PlayReport& report, const CubeState& cube) override
@@ -53,20 +58,25 @@ public:
     // The win label's last visibility; empty while it was never set.
     std::optional<bool> YouWonVisible() const { return youWonVisible_; }
 
-    // Next Hint's last enabled state; empty while it was never set.
-    std::optional<bool> SolveEnabled() const { return solveEnabled_; }
+    // The hint state last shown; empty while none was.
+    std::optional<HintState> Hints() const { return hints_; }
 
     // Every call since construction or the last ClearCalls, first call first.
     const std::vector<Call>& Calls() const { return calls_; }
 
-    // Forgets the call sequence (the counters and last states stay).
-    void ClearCalls() { calls_.clear(); }
+    // Forgets the call sequence and the reports (the counters and last states stay), so a long run keeps little.
+    void ClearCalls()
+    {
+        calls_.clear();
+        reports_.clear();
+        reportedCubes_.clear();
+    }
 
 private:
     int redraws_ = 0;
     CubeState lastDrawn_;
     std::optional<bool> youWonVisible_;
-    std::optional<bool> solveEnabled_;
+    std::optional<HintState> hints_;
     std::vector<Call> calls_;
     std::vector<PlayReport> reports_;
     std::vector<CubeState> reportedCubes_;

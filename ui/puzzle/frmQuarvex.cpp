@@ -291,8 +291,9 @@ void frmQuarvex::SetYouWonVisible(bool visible)
     lblYouWon->setVisible(visible);
 }
 
-void frmQuarvex::SetSolveEnabled(bool enabled)
+void frmQuarvex::ShowHints(HintState hints)
 {
+    const bool enabled = hints == HintState::Armed;
     if (!enabled && ButtonSolve->hasFocus()) {
         // On to the next control in the focus order, the first cube button: one more press of the same key
         // turns the whole cube, which keeps a solved cube solved, where Start Over would undo the win. The

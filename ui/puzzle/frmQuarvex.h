@@ -79,7 +79,7 @@ private:
 
     void RedrawCube(const CubeState& cube) override;
     void SetYouWonVisible(bool visible) override;
-    void SetSolveEnabled(bool enabled) override;
+    void ShowHints(HintState hints) override;
     void Report(const PlayReport& report, const CubeState& cube) override;
 
     void BuildMenus();

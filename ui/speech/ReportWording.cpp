@@ -77,7 +77,7 @@ QString ReportWording::Words(const PlayReport& report, const CubeSight& sight) c
                   << cube_.Compact(sight);
         break;
     }
-    if (report.hintsTurnedOff)
+    if (report.TurnedHintsOff())
         sentences << PuzzleWindowText::tr("Hints off until Start Over.");
     return sentences.join(QLatin1Char(' '));
 }

@@ -12,14 +12,14 @@ void GameModel::NewGame(const CubeState& scrambled, int loggedMoves)
 void GameModel::LayerMove(Int16 move)
 {
     cube_.ApplyMove(move);
-    hints_ = HintState::LeftPath;
+    hints_ = HintState::LeftThePath;
     youWon_ = cube_.IsSolved();
 }
 
 void GameModel::CubeTurn(Int16 turn)
 {
     cube_.ApplyTurn(turn);
-    hints_ = HintState::LeftPath;
+    hints_ = HintState::LeftThePath;
 }
 
 void GameModel::StartOver(int loggedMoves)

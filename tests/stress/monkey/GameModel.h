@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CubeState.h"
+#include "HintState.h"
 #include "Int16.h"
 
 #include <vector>
@@ -9,9 +10,6 @@
 // machinery as its state table has it, and the win label.
 class GameModel {
 public:
-    // Armed at an index, used up, or off the scramble's path.
-    enum class HintState { Armed, UsedUp, LeftPath };
-
     // A new game from its scrambled cube, whose log holds loggedMoves moves.
     void NewGame(const CubeState& scrambled, int loggedMoves);
 
@@ -31,7 +29,7 @@ private:
     void Arm(int loggedMoves);
 
     CubeState cube_;
-    HintState hints_ = HintState::LeftPath;
+    HintState hints_ = HintState::UsedUp;
     int hintIndex_ = -1;
     bool youWon_ = false;
 };

@@ -27,7 +27,9 @@ QString WindowChecks::All(const frmQuarvex& window, const PuzzleWindowParts& par
         return error;
     if (QString error = MenuMarks(window, parts); !error.isEmpty())
         return error;
-    const bool armed = model.Hints() == GameModel::HintState::Armed;
+    if (game.Hints() != model.Hints())
+        return QStringLiteral("the game's hints are not where the actions should have left them");
+    const bool armed = model.Hints() == HintState::Armed;
     if (parts.nextHint->isEnabled() != armed)
         return QStringLiteral("Next Hint is %1 though the hints are %2")
             .arg(parts.nextHint->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
@@ -37,7 +39,7 @@ QString WindowChecks::All(const frmQuarvex& window, const PuzzleWindowParts& par
     if (parts.youWonLabel->isVisible() != model.YouWon())
         return QStringLiteral("\"You did it!\" is %1")
             .arg(model.YouWon() ? QStringLiteral("hidden") : QStringLiteral("shown"));
-    if (model.Hints() == GameModel::HintState::UsedUp && !model.YouWon())
+    if (model.Hints() == HintState::UsedUp && !model.YouWon())
         return QStringLiteral("every logged move is undone but the cube is not solved");
 
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr ||
