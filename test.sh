@@ -11,9 +11,9 @@ usage: $0 [--sanitize] [--lint] [--windows] [--package]
   --lint       clang-tidy and cppcheck over our sources; any finding fails
   --windows    build Qt for Windows once (cached, scripts/windows/build-qt.sh), then the Windows game, its .zip
                and installer in build-windows/, and run its tests under Wine
-  --package    (as root) the packages on fresh Debian 12 roots: CPack's .deb installed; the source package
-               built by dpkg-buildpackage with its suite, lintian on the .changes, both .debs built again
-               elsewhere and compared bit for bit
+  --package    (as root) the package on fresh Debian 12 roots: the .deb of build/'s package target installed;
+               the source package built by dpkg-buildpackage with its suite, lintian on the .changes, the .debs
+               built again elsewhere and by the package target, and compared bit for bit
   QUARVEX_JOBS=N caps the parallel jobs (default: all processors).
 USAGE
 }
@@ -62,7 +62,7 @@ for step in "${steps[@]}"; do
       ctest --preset windows -j "$jobs"
       ;;
     package)
-      # CPack's .deb comes from build/; the source package from the last commit.
+      # The .deb of build/'s package target; the source package from the last commit.
       build_preset test
       tests/release/package_in_fresh_debian.sh build
       QUARVEX_JOBS=$jobs tests/release/source_package_in_fresh_debian.sh build

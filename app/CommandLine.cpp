@@ -13,14 +13,24 @@ namespace {
 // How Qt reads an option's value: none, the next argument, or also after '=' in the same one.
 enum class Value { None, Next, NextOrEquals };
 
+// What the arguments ask for, read one option at a time.
+struct Request {
+    bool help = false;
+    bool version = false;
+    QString platform;
+    QString display;
+};
+
 struct QtOption {
     const char* name;
     Value value;
+    // Where the game keeps the value too, for the display check; null for the options only Qt reads.
+    QString Request::*keep = nullptr;
 };
 
 // The options QGuiApplication, QApplication and the X11 platform plugin take out of the arguments themselves.
 constexpr std::array<QtOption, 22> QtOptions {{
-    {"platform", Value::Next},
+    {"platform", Value::Next, &Request::platform},
     {"platformpluginpath", Value::Next},
     {"platformtheme", Value::Next},
     {"plugin", Value::Next},
@@ -37,7 +47,7 @@ constexpr std::array<QtOption, 22> QtOptions {{
     {"style", Value::NextOrEquals},
     {"stylesheet", Value::NextOrEquals},
     {"widgetcount", Value::None},
-    {"display", Value::Next},
+    {"display", Value::Next, &Request::display},
     {"name", Value::Next},
     {"visual", Value::Next},
     {"nograb", Value::None},
@@ -68,14 +78,6 @@ QString HelpText()
     return text;
 }
 
-// What the arguments ask for, read one option at a time.
-struct Request {
-    bool help = false;
-    bool version = false;
-    QString platform;
-    QString display;
-};
-
 // Reads the option arguments[i] into request, with the value it takes (moving i onto it when that is the next
 // argument); returns why it is refused, or an empty string. Every option is a word after one dash or two, as Qt
 // reads its own (-platform xcb, --platform xcb).
@@ -102,10 +104,8 @@ QString ReadOption(const QStringList& arguments, qsizetype& i, Request& request)
     if (!joined && i + 1 >= arguments.size())
         return CommandLine::tr("missing value after '%1'").arg(argument);
     const QString value = joined ? word.section(QLatin1Char('='), 1) : arguments[++i];
-    if (name == QStringLiteral("platform"))
-        request.platform = value;
-    else if (name == QStringLiteral("display"))
-        request.display = value;
+    if (qt->keep != nullptr)
+        request.*(qt->keep) = value;
     return {};
 }
 

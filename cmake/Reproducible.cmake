@@ -1,6 +1,6 @@
 # Builds that come out the same, bit for bit, wherever and whenever they run.
 #
-# SOURCE_DATE_EPOCH is the time everything stamped with a time takes (rcc's file times, CPack's archive members):
+# SOURCE_DATE_EPOCH is the time everything stamped with a time takes (the file times rcc writes into the program):
 # the caller's when set, else the last commit's, from git in a clone and from SourceDateEpoch.txt in a release
 # tarball, where `git archive` writes the commit's time into it (export-subst in .gitattributes).
 if(DEFINED ENV{SOURCE_DATE_EPOCH})

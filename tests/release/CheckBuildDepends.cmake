@@ -6,9 +6,9 @@ cmake_minimum_required(VERSION 3.25)
 set(not_build_depends
   build-essential   # every Debian build has it
   dpkg-dev          # in build-essential
-  file              # CPack's .deb only
+  debhelper         # a Build-Depends as debhelper-compat
   ccache            # the compiler cache of a developer's builds; a Debian build compiles afresh
-  lintian           # the tests of CPack's .deb, left out of a Debian build
+  lintian           # the suite's tests of the .deb, left out of a Debian build
   libbenchmark-dev  # the benchmarks, not built there
   libx11-dev        # the benchmarks' start-up probe
   clang-tidy        # the lint (./test.sh --lint)

@@ -1,28 +1,29 @@
-# Builds the .deb with CPack into a fresh WORK_DIR and fails unless it holds exactly the files of MANIFEST
-# (under PACKAGE_PREFIX) and depends on the Qt Widgets and C++ runtime libraries and the Liberation fonts.
-# Leaves the package as WORK_DIR/quarvex.deb and its files unpacked in WORK_DIR/root for the tests after it.
-# cmake -DCPACK=<cpack> -DDPKG_DEB=<dpkg-deb> -DCONFIG=<CPackConfig.cmake> -DWORK_DIR=<folder>
-#       -DPACKAGE_PREFIX=/usr -DMANIFEST=<file> -P CheckDebPackage.cmake
-file(REMOVE_RECURSE "${WORK_DIR}")
-execute_process(COMMAND "${CPACK}" -G DEB --config "${CONFIG}" -B "${WORK_DIR}"
+# Builds the .deb as a user does, `cmake --build BUILD_DIR --target package`, and fails unless it lands at DEB,
+# holds exactly the files of MANIFEST (under /usr) and depends on the Qt Widgets and C++ runtime libraries and the
+# Liberation fonts. Leaves a copy as WORK_DIR/quarvex.deb and its files unpacked in WORK_DIR/root for the tests
+# after it.
+# cmake -DBUILD_DIR=<build folder> -DDEB=<.deb> -DDPKG_DEB=<dpkg-deb> -DWORK_DIR=<folder> -DMANIFEST=<file>
+#       -P CheckDebPackage.cmake
+file(REMOVE_RECURSE "${WORK_DIR}" "${DEB}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target package
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-file(GLOB packages "${WORK_DIR}/*.deb")
-list(LENGTH packages package_count)
-if(NOT result EQUAL 0 OR NOT package_count EQUAL 1)
-  message(FATAL_ERROR "cpack made ${package_count} packages (exit ${result}):\n${output}")
+if(NOT result EQUAL 0 OR NOT EXISTS "${DEB}")
+  string(REGEX MATCH "[^\n]*(\n[^\n]*){0,40}$" tail "${output}")
+  message(FATAL_ERROR "the package target (exit ${result}) left no ${DEB}:\n${tail}")
 endif()
+file(MAKE_DIRECTORY "${WORK_DIR}")
+file(COPY_FILE "${DEB}" "${WORK_DIR}/quarvex.deb")
 
 set(package "${WORK_DIR}/quarvex.deb")
-file(RENAME ${packages} "${package}")
 execute_process(COMMAND "${DPKG_DEB}" -x "${package}" "${WORK_DIR}/root" COMMAND_ERROR_IS_FATAL ANY)
 
 execute_process(COMMAND "${DPKG_DEB}" -c "${package}" OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-# Lines end in the member's path, "./usr/bin/quarvex"; folders end in "/" and are left out.
+# Lines end in the member's path, "./usr/games/quarvex"; folders end in "/" and are left out.
 string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" members "${listing}")
 list(TRANSFORM members STRIP)
 list(SORT members)
 file(STRINGS "${MANIFEST}" expected)
-list(TRANSFORM expected PREPEND ".${PACKAGE_PREFIX}/")
+list(TRANSFORM expected PREPEND "./usr/")
 if(NOT members STREQUAL expected)
   message(FATAL_ERROR "the package does not hold the installed files.\n  expected: ${expected}\n  found: ${members}")
 endif()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Debian package as a new player gets it: builds the .deb from BUILD_DIR, makes a minimal Debian 12 root
+# The Debian package as a new player gets it: builds the .deb with BUILD_DIR's package target, makes a minimal Debian 12 root
 # with debootstrap, installs the package there with nothing but its own dependencies, and checks in that root:
 # --version without a display; one line and exit 1 when the display does not answer; --help in German under a
 # German locale, Qt's own lines included; the game started by its
@@ -19,10 +19,10 @@ start_work quarvex-fresh-debian
 "$source_root/scripts/install-packages.sh" test package-check
 
 step "building the package"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack failed"; }
-debs=("$work"/deb/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
+cmake --build "$build" --target package >"$work/package.log" 2>&1 ||
+  { tail -n 40 "$work/package.log"; fail "the package target failed"; }
+deb=$(sed -n 's/^-- The Debian package: //p' "$work/package.log")
+[ -f "$deb" ] || { tail -n 40 "$work/package.log"; fail "the package target named no .deb"; }
 
 step "making a fresh Debian 12 root"
 fresh_root "$target" || fail "no fresh root"
@@ -33,7 +33,7 @@ mkdir -p "$target/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$target/tmp/.X11-unix"
 
 step "installing the package with its own dependencies only"
-cp "${debs[0]}" "$target/tmp/quarvex.deb"
+cp "$deb" "$target/tmp/quarvex.deb"
 in_root apt-get update -q >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get update failed"; }
 in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/quarvex.deb \
   >>"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the package did not install"; }
@@ -88,7 +88,8 @@ state=$(in_root dpkg-query -W -f='${db:Status-Status}' quarvex 2>/dev/null || tr
 left=()
 while read -r path; do
   [ -e "$target$path" ] || continue
-  # A folder stays when other packages own it too.
+  # The root, which dpkg lists as "/.", stays; so does a folder that other packages own too.
+  [ "$path" != /. ] || continue
   if [ -d "$target$path" ] && in_root dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
   left+=("$path")
 done <"$work/files"

@@ -9,9 +9,8 @@
 # 4. installs the .deb in the root and runs the package's autopkgtest (debian/tests) there;
 # 5. builds it once more in that root, later, in another folder, with another umask, time zone, host name and job
 #    count (and nocheck), and fails unless every .deb is the same bit for bit (diffoscope shows what differs);
-# 6. builds CPack's .deb once more on this system from the release tarball, in another folder, with another
-#    umask, time zone, host name and job count, and fails unless it is bit for bit the one BUILD_DIR makes;
-# 7. fails unless the Debian .deb and CPack's install the same files, with the same modes.
+# 6. fails unless BUILD_DIR's package target, which builds on this system from the working tree, makes the same
+#    .deb bit for bit (when nothing is left uncommitted, so that both build the same files).
 # Usage: tests/release/source_package_in_fresh_debian.sh BUILD_DIR   (as root; ./test.sh --package runs it)
 # QUARVEX_JOBS=N: the first build's jobs (default: all processors). QUARVEX_KEEP_ROOT=1 keeps the root and the
 # logs after a failure.
@@ -116,24 +115,15 @@ for deb in "$target$first"/*.deb; do
   echo "same bit for bit: $(basename "$deb")"
 done
 
-step "CPack's .deb from the release tarball: elsewhere, umask 077, UTC-12, another host name, one job"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack-one" >"$work/cpack-one.log" 2>&1 ||
-  { cat "$work/cpack-one.log"; fail "cpack failed in $build"; }
-elsewhere=$work/some/other-folder
-mkdir -p "$elsewhere"
-tar -C "$elsewhere" -xf "$work/source/quarvex_$upstream.orig.tar.xz"
-unshare --uts /bin/sh -c "hostname cpack-elsewhere && umask 077 && cd '$elsewhere/quarvex-$upstream' &&
-  TZ=YST12 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release && TZ=YST12 cmake --build build -j 1 &&
-  cd build && TZ=YST12 cpack -G DEB -B '$work/cpack-two'" >"$work/cpack-two.log" 2>&1 ||
-  { tail -n 30 "$work/cpack-two.log"; fail "the second CPack build failed"; }
-cpack_deb=$(ls "$work"/cpack-one/*.deb)
-compare_debs "$cpack_deb" "$work/cpack-two/$(basename "$cpack_deb")"
-echo "same bit for bit: $(basename "$cpack_deb")"
-
-step "the Debian package and CPack's install the same files"
-# Path and mode of every member, folders included.
-members() { dpkg-deb --fsys-tarfile "$1" | tar -tvf - | awk '$NF != "./" { print $1, $NF }' | sort -k 2; }
-diff <(members "$deb") <(members "$cpack_deb") || fail "the two .debs hold different files (above: < Debian's, > CPack's)"
-echo "both hold the same $(members "$deb" | wc -l) paths"
+step "the package target on this system: the same .deb"
+if [ -z "$(git -C "$source_root" status --porcelain --untracked-files=normal)" ]; then
+  deb=$(ls "$target$first"/quarvex_"$version"_*.deb)
+  (umask 077 && TZ=YST12 cmake --build "$build" --target package) >"$work/package.log" 2>&1 ||
+    { tail -n 40 "$work/package.log"; fail "the package target failed"; }
+  compare_debs "$deb" "$build/$(basename "$deb")"
+  echo "same bit for bit: $build/$(basename "$deb")"
+else
+  echo "skipped: the working tree has changes not committed, which the package target builds and the source package does not"
+fi
 
 echo "PASS: the source package in a fresh Debian 12, lintian and two reproducible builds in $(($(date +%s) - start)) s"

@@ -1,0 +1,25 @@
+# The Windows packages of the installed tree (the `package` target, or `cpack` in the build folder): a portable .zip
+# and an installer made by NSIS from our own script (windows/NSIS.template.in).
+set(CPACK_PACKAGE_NAME quarvex)
+set(CPACK_PACKAGE_VENDOR "${QUARVEX_DEVELOPER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_SYSTEM_NAME windows-x64)
+# The zip unpacks into a folder of that name, holding the game and what it needs.
+set(QUARVEX_WINDOWS_PACKAGE_NAME quarvex-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_FILE_NAME ${QUARVEX_WINDOWS_PACKAGE_NAME})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Quarvex)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarvex)
+set(CPACK_NSIS_PACKAGE_NAME Quarvex)
+set(CPACK_NSIS_DISPLAY_NAME Quarvex)
+set(CPACK_NSIS_INSTALLED_ICON_NAME quarvex.exe)
+set(CPACK_NSIS_MUI_ICON ${QUARVEX_ICO_FILE})
+set(CPACK_NSIS_MUI_UNIICON ${QUARVEX_ICO_FILE})
+set(CPACK_NSIS_URL_INFO_ABOUT "${QUARVEX_HOMEPAGE}")
+set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+set(CPACK_NSIS_EXECUTABLE makensis)
+# Ours in place of CMake's: per machine or per user, one Start menu entry, nothing left behind.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/windows)
+include(CPack)
