@@ -1,6 +1,6 @@
 // Build-time tool: writes the desktop's icons as PNG files, each drawn afresh at its own size so none is scaled,
 // as SVG for the sizes between and beyond, and as Windows icon files holding several sizes.
-// Usage: quarvex_icongen SIZE FILE [SIZE FILE]...   (SIZE from 16 to 256 px, or "scalable" for the SVG; missing
+// Usage: quarvex_icongen SIZE FILE [SIZE FILE]...   (SIZE from 16 to 512 px, or "scalable" for the SVG; missing
 // folders are created). A FILE ending in .ico takes a comma-separated list of sizes: 16,32,48,256 quarvex.ico
 
 #include "CubeIconArt.h"
@@ -18,9 +18,9 @@
 
 namespace {
 
-// The range the icon art is drawn for.
+// The range the icon art is drawn for: up to the largest icon a browser asks of a web app.
 constexpr int SmallestSize = 16;
-constexpr int LargestSize = 256;
+constexpr int LargestSize = 512;
 
 int Fail(const QString& message, int exitCode)
 {

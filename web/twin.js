@@ -1,0 +1,198 @@
+// The game's accessible twin: real HTML buttons, lines and a live region beside the canvas, hidden from sight,
+// which the game keeps in step with what it tells screen readers (ui/twin). A button of the twin presses and
+// focuses the game's own control; Tab from the canvas enters the twin where the game has its focus.
+'use strict';
+
+// Makes `parent` hold exactly `nodes`, in order, moving none that already stands in its place: a node moved loses
+// the focus and a reader's place.
+function arrangeChildren(parent, nodes) {
+  nodes.forEach((node, index) => {
+    if (parent.children[index] !== node)
+      parent.insertBefore(node, parent.children[index] || null);
+  });
+  while (parent.children.length > nodes.length)
+    parent.lastElementChild.remove();
+}
+
+// Elements of the given tags and texts in `parent`, each line kept where it stood, so a reader reading a line
+// again after a change hears its new words.
+function arrangeLines(parent, lines) {
+  const old = [...parent.children];
+  arrangeChildren(parent, lines.map(([tag, words], index) => {
+    let node = old[index];
+    if (!node || node.localName !== tag)
+      node = document.createElement(tag);
+    if (node.textContent !== words)
+      node.textContent = words;
+    return node;
+  }));
+}
+
+class QuarvexTwin {
+  // root: the twin's element; canvas: the game's; game: press(id) and focus(id), which reach the game's controls.
+  constructor(root, canvas, game) {
+    this.root = root;
+    this.game = game;
+    this.scene = { windows: [], focus: '' };
+    this.applying = false;
+    this.buttons = new Map();   // control id -> button
+    this.sections = new Map();  // window id -> section
+    this.polite = this.region('status', 'polite');
+    this.urgent = this.region('alert', 'assertive');
+    this.windowsNode = document.createElement('div');
+    this.descriptions = document.createElement('div');
+    this.descriptions.hidden = true;
+    root.append(this.windowsNode, this.descriptions);
+    this.focusWasInside = false;
+    root.addEventListener('focusin', () => { this.focusWasInside = true; });
+    canvas.addEventListener('focus', () => { this.focusWasInside = false; });
+    // Ahead of the game's own keys: Tab in the canvas leaves it for the twin, where the game would go round its
+    // own controls for ever.
+    canvas.parentElement.addEventListener('keydown', (event) => {
+      if (event.target !== canvas || event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey ||
+          event.metaKey)
+        return;
+      const target = this.focusTarget();
+      if (!target)
+        return;
+      event.preventDefault();
+      event.stopPropagation();
+      target.focus();
+    }, true);
+  }
+
+  region(role, politeness) {
+    const region = document.createElement('div');
+    region.setAttribute('role', role);
+    region.setAttribute('aria-live', politeness);
+    region.setAttribute('aria-atomic', 'true');
+    this.root.append(region);
+    return region;
+  }
+
+  // Says a report: a new paragraph each time, so the same words said twice are heard twice.
+  announce(words, urgent) {
+    const [speak, quiet] = urgent ? [this.urgent, this.polite] : [this.polite, this.urgent];
+    quiet.replaceChildren();
+    const line = document.createElement('p');
+    line.textContent = words;
+    speak.replaceChildren(line);
+  }
+
+  // The button to focus: the game's focused control, else the first one enabled.
+  focusTarget() {
+    const focused = this.buttons.get(this.scene.focus);
+    if (focused && !focused.disabled)
+      return focused;
+    return this.windowsNode.querySelector('button:not([disabled])');
+  }
+
+  show(scene) {
+    const active = document.activeElement;
+    // A button that was removed or disabled leaves the focus on the page's body.
+    const wasInside = this.root.contains(active) || ((!active || active === document.body) && this.focusWasInside);
+    this.applying = true;
+    try {
+      const kept = new Set();
+      arrangeChildren(this.windowsNode, scene.windows.map((window) => this.section(window, kept)));
+      for (const id of [...this.buttons.keys()]) {
+        if (!kept.has(id)) {
+          this.buttons.get(id).description.remove();
+          this.buttons.delete(id);
+        }
+      }
+      for (const id of [...this.sections.keys()])
+        if (!scene.windows.some((window) => window.id === id))
+          this.sections.delete(id);
+      this.scene = scene;
+      if (wasInside) {
+        const target = this.focusTarget();
+        if (target && target !== document.activeElement)
+          target.focus();
+      }
+    } finally {
+      this.applying = false;
+    }
+  }
+
+  section(window, kept) {
+    let section = this.sections.get(window.id);
+    if (!section) {
+      section = document.createElement('section');
+      section.title_ = document.createElement('h1');
+      section.title_.id = `twin-title-${window.id}`;
+      section.texts = document.createElement('div');
+      section.controls = document.createElement('div');
+      section.menus = document.createElement('div');
+      section.setAttribute('aria-labelledby', section.title_.id);
+      section.append(section.title_, section.texts, section.controls, section.menus);
+      this.sections.set(window.id, section);
+    }
+    if (section.title_.textContent !== window.title)
+      section.title_.textContent = window.title;
+    if (window.dialog) {
+      section.setAttribute('role', 'dialog');
+      section.setAttribute('aria-modal', 'true');
+    }
+    const lines = [];
+    for (const text of window.texts) {
+      if (text.heading)
+        lines.push(['h2', text.heading]);
+      for (const line of text.lines)
+        lines.push(['p', line]);
+    }
+    arrangeLines(section.texts, lines);
+    arrangeChildren(section.controls, window.controls.map((control) => this.button(control, kept)));
+    const old = [...section.menus.children];
+    arrangeChildren(section.menus, window.menus.map((menu, index) => {
+      let group = old[index];
+      if (!group) {
+        group = document.createElement('div');
+        group.setAttribute('role', 'group');
+        group.heading = document.createElement('h2');
+        group.heading.id = `twin-menu-${window.id}-${index}`;
+        group.setAttribute('aria-labelledby', group.heading.id);
+        group.items = document.createElement('div');
+        group.append(group.heading, group.items);
+      }
+      if (group.heading.textContent !== menu.name)
+        group.heading.textContent = menu.name;
+      arrangeChildren(group.items, menu.items.map((item) => this.button(item, kept)));
+      return group;
+    }));
+    return section;
+  }
+
+  // The button of a control, made once and kept, so the focus stays on it while the game changes around it.
+  button(control, kept) {
+    let button = this.buttons.get(control.id);
+    if (!button) {
+      button = document.createElement('button');
+      button.type = 'button';
+      button.id = `twin-${control.id}`;
+      button.addEventListener('click', () => this.game.press(control.id));
+      button.addEventListener('focus', () => {
+        if (!this.applying)
+          this.game.focus(control.id);
+      });
+      button.description = document.createElement('span');
+      button.description.id = `${button.id}-description`;
+      this.descriptions.append(button.description);
+      this.buttons.set(control.id, button);
+    }
+    kept.add(control.id);
+    if (button.textContent !== control.name)
+      button.textContent = control.name;
+    button.description.textContent = control.description;
+    if (control.description)
+      button.setAttribute('aria-describedby', button.description.id);
+    else
+      button.removeAttribute('aria-describedby');
+    button.disabled = !control.enabled;
+    if (control.checkable)
+      button.setAttribute('aria-pressed', control.checked ? 'true' : 'false');
+    else
+      button.removeAttribute('aria-pressed');
+    return button;
+  }
+}
