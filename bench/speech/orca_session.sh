@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game with the real Orca and prints what Orca said, when, and for how long.
 # Usage: bench/speech/orca_session.sh QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]
-# (ORCA_FIRST=1 starts Orca before the game, as on a desktop where it already runs.)
+# (ORCA_FIRST=1 starts Orca before the game, as on a desktop where it already runs; QUARVEX_WINDOW is the title of
+# the window to play, '^Quarvex$' by default: the web page in a browser is played through firefox_page.sh.)
 # KEYS_FILE holds one step a line: "key KEYS..." (xdotool key names, pressed in turn), "wait SECONDS", or
 # "# comment" (printed as a heading). In a virtual X server (-displayfd) with openbox and a private session bus,
 # the game starts, then Orca (Debian orca) with speech-dispatcher's generic module calling say.sh: each utterance
@@ -13,6 +14,7 @@ game=$(realpath "${1:?usage: $0 QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]}")
 keys=$(realpath "${2:?usage: $0 QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]}")
 here=$(cd "$(dirname "$0")" && pwd)
 out=${3:-$(mktemp -d)}
+window_name=${QUARVEX_WINDOW:-^Quarvex\$}
 mkdir -p "$out"
 out=$(realpath "$out")
 work=$(mktemp -d)
@@ -67,7 +69,7 @@ pids+=("${bus##*$'\n'}")
 start_game() {
   "$game" >"$out/game.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Quarvex$' >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do xdotool search --onlyvisible --name "$window_name" >/dev/null 2>&1 && break; sleep 0.1; done
 }
 start_orca() {
   orca --replace --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
@@ -83,7 +85,7 @@ else
   start_game
   start_orca
 fi
-window=$(xdotool search --onlyvisible --name '^Quarvex$' | head -n 1)
+window=$(xdotool search --onlyvisible --name "$window_name" | head -n 1)
 xdotool windowactivate --sync "$window" || true
 sleep 8
 

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The web page as a blind visitor opens it: served on localhost from a page folder (build-web/page), in Firefox ESR
+# with a fresh profile of its own and its accessibility on. The program orca_session.sh plays for the web:
+#   QUARVEX_PAGE=build-web/page ORCA_FIRST=1 QUARVEX_WINDOW='^Quarvex — Mozilla Firefox$' \
+#     bench/speech/orca_session.sh bench/speech/firefox_page.sh KEYS_FILE [OUTPUT_FOLDER]
+# QUARVEX_PAGE_QUERY adds to the address (for example ?lang=de). Needs: firefox-esr, python3.
+set -euo pipefail
+page=$(realpath "${QUARVEX_PAGE:?set QUARVEX_PAGE to the page folder}")
+work=$(mktemp -d)
+server=''
+browser=''
+cleanup() {
+  local pid
+  for pid in $browser $server; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Ended by the rig: the browser and the server go too (a signal interrupts the wait below).
+trap exit TERM INT
+
+python3 -m http.server 0 --bind 127.0.0.1 --directory "$page" >"$work/server.log" 2>&1 &
+server=$!
+port=
+for _ in $(seq 100); do
+  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -n 1)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "firefox_page.sh: the page's server did not start" >&2; exit 1; }
+
+mkdir "$work/profile"
+# A first start without questions, pages or updates of its own, and with the page's WebGL on the software renderer.
+cat >"$work/profile/user.js" <<'PREFS'
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.auto", false);
+user_pref("webgl.force-enabled", true);
+PREFS
+GNOME_ACCESSIBILITY=1 firefox-esr --new-instance --profile "$work/profile" \
+  "http://127.0.0.1:$port/index.html${QUARVEX_PAGE_QUERY:-}" &
+browser=$!
+wait "$browser"
