@@ -3,11 +3,11 @@
 // repaint it causes, and the part of the window that repaint covers.
 // Usage: quarvex_repaint_bench [EVENTS]   (default 1000 of each; the platform is always offscreen)
 
-#include "AboutOpener.h"
 #include "AboutParts.h"
 #include "ClockRandomSource.h"
 #include "FontSubstitutes.h"
 #include "QtMessageBoxes.h"
+#include "RecordingAboutOpener.h"
 #include "Twips.h"
 #include "frmAbout.h"
 #include "frmQuarvex.h"
@@ -29,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-// A layer click never opens the About window.
-class NoAbout final : public AboutOpener {
-public:
-    void OpenAbout(QWidget* /*parent*/) override {}
-};
 
 // Pixels in the region (its rectangles never overlap).
 long Area(const QRegion& region)
@@ -136,7 +130,7 @@ bool LayerClicks(int clicks)
 {
     ClockRandomSource random;
     QtMessageBoxes boxes;
-    NoAbout about;
+    RecordingAboutOpener about;
     frmQuarvex window(random, boxes, about);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

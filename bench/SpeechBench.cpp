@@ -4,11 +4,11 @@
 // with espeak-ng at the rate Orca's default gives through speech-dispatcher (175 words a minute), and measures the
 // audio. Then each kind of action from a typical two-move scramble.
 // Usage: quarvex_speech_bench [ESPEAK_NG]   (prints a table; needs espeak-ng)
-#include "AboutOpener.h"
 #include "CubeState.h"
 #include "FontSubstitutes.h"
 #include "QtMessageBoxes.h"
 #include "RandomSource.h"
+#include "RecordingAboutOpener.h"
 #include "frmQuarvex.h"
 
 #include <QAccessible>
@@ -23,11 +23,6 @@
 #include <random>
 
 namespace {
-
-class NoAbout final : public AboutOpener {
-public:
-    void OpenAbout(QWidget* /*owner*/) override {}
-};
 
 // The scramble's draws as a game of chance would make them, from a fixed seed, so every run plays the same games.
 class SeededDraws final : public RandomSource {
@@ -88,7 +83,7 @@ int main(int argc, char* argv[])
         espeak = QString::fromLocal8Bit(argv[1]);
     InstallFontSubstitutes();
     QTemporaryDir dir;
-    NoAbout about;
+    RecordingAboutOpener about;
     QtMessageBoxes boxes;
     double game = 0;
     double compactTotal = 0;

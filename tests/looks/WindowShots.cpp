@@ -3,11 +3,11 @@
 // error boxes and the About window after a fixed run of its animation, and a text file of everything a screen
 // reader reads. Two trees that must look alike are compared by running it in each and comparing the folders.
 //   quarvex_window_shots FOLDER   (offscreen platform)
-#include "AboutOpener.h"
 #include "AboutParts.h"
 #include "FontSubstitutes.h"
 #include "MessageBoxes.h"
 #include "QuarvexBas.h"
+#include "RecordingAboutOpener.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
 #include "frmAbout.h"
@@ -46,11 +46,6 @@ public:
         QApplication::processEvents();
         Save(box, QStringLiteral("box-%1").arg(++boxCount));
     }
-};
-
-class NoAboutOpener final : public AboutOpener {
-public:
-    void OpenAbout(QWidget* /*parent*/) override {}
 };
 
 void Describe(QAccessibleInterface* node, int depth, QTextStream& out)
@@ -106,7 +101,7 @@ int main(int argc, char* argv[])
 
     SeededRandomSource random(20261225);
     GrabbingMessageBoxes boxes;
-    NoAboutOpener about;
+    RecordingAboutOpener about;
     QuarvexBas::InstallMessageBoxes(&boxes);
 
     frmQuarvex window(random, boxes, about);

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-// Records each request for the About window and runs an optional stand-in for the modal window.
+// The one fake of the seam to the About window: records each request's owner, and runs an optional stand-in for
+// the modal window while it would be open.
 class RecordingAboutOpener final : public AboutOpener {
 public:
     void OpenAbout(QWidget* parent) override
