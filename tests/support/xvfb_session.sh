@@ -1,10 +1,11 @@
 # Shared by the tests that drive the real game in a virtual X server with a window manager.
 # Usage, near the top of a test script:
 #   skip_without="valgrind"        # optional: tools whose absence skips the test (xvfb-run always does)
-#   need_inside="import convert"   # optional: tools the test uses besides openbox, xdotool and xprop
+#   need_inside="import convert"   # optional: tools the test uses besides the window manager, xdotool and xprop
+#   window_manager=xfwm4           # optional: the window manager, openbox (the default), xfwm4 or metacity
 #   . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"    # from tests/ui/<folder>/
 #   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"       # from tests/<folder>/
-# It re-runs the script under xvfb-run, starts openbox, and leaves $work (a temporary folder, removed at exit),
+# It re-runs the script under xvfb-run, starts the window manager, and leaves $work (a temporary folder, removed at exit),
 # fail, track_pid, wait_for_window, focus_window, open_menu, wait_for_no_window, wait_for_exit, start_game,
 # check_transient_for, check_frame_centred, settled_shot and tile_colours behind.
 
@@ -22,7 +23,8 @@ if [ "${QUARVEX_INSIDE_XVFB:-}" != 1 ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -ardelay 250 -arinterval 40" "$@"
 fi
 
-for tool in openbox xdotool xprop ${need_inside:-}; do
+window_manager=${window_manager:-openbox}
+for tool in "$window_manager" xdotool xprop ${need_inside:-}; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
 done
 
@@ -207,12 +209,23 @@ check_frame_centred() {
     fail "$2's frame stands at $frame_x,$frame_y, not centred at $want_x,$want_y"
 }
 
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-track_pid $openbox_pid
+case "$window_manager" in
+  openbox) openbox >/dev/null 2>&1 & ;;
+  # Both keep their settings out of the user's: metacity in memory, xfwm4 with its settings daemon on a session bus
+  # of its own (without one it stops).
+  metacity) GSETTINGS_BACKEND=memory metacity >/dev/null 2>&1 & ;;
+  xfwm4)
+    wm_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    track_pid "${wm_bus##*$'\n'}"
+    DBUS_SESSION_BUS_ADDRESS=${wm_bus%%$'\n'*} XDG_CONFIG_HOME=$work/wm-config xfwm4 --compositor=off >/dev/null 2>&1 &
+    ;;
+  *) fail "unknown window manager '$window_manager'" ;;
+esac
+window_manager_pid=$!
+track_pid $window_manager_pid
 # A window mapped before the window manager is up is adopted without the focus, so it is never activated: wait
-# until openbox announces itself, however long a loaded machine takes to start it.
+# until it announces itself, however long a loaded machine takes to start it.
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  kill -0 "$openbox_pid" 2>/dev/null || fail "openbox ended before it was up"
+  kill -0 "$window_manager_pid" 2>/dev/null || fail "$window_manager ended before it was up"
   sleep 0.1
 done

@@ -9,6 +9,7 @@
 #include "CubeIconEngine.h"
 #include "DevicePixelPainter.h"
 #include "ErrorCatalogue.h"
+#include "FrameLayout.h"
 #include "LinePicture.h"
 #include "NumberedError.h"
 #include "ProductInfo.h"
@@ -92,10 +93,14 @@ QString CreditCaption()
 
 } // namespace
 
-frmAbout::frmAbout(RandomSource& random, AboutParts& parts)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      animation_(random)
+frmAbout::frmAbout(RandomSource& random, AboutParts& parts) : animation_(random)
 {
+    new FrameLayout(*this, Qt::Dialog,
+                    {.sizable = false,
+                     .systemMenu = false,
+                     .minimizeButton = false,
+                     .maximizeButton = false,
+                     .closeButton = false});
     setObjectName(QStringLiteral("frmAbout"));
     // Its own icon, the game's, for task switchers and frames that draw one; its title bar shows none.
     setWindowIcon(CubeIconEngine::Icon());

@@ -6,6 +6,7 @@
 #include "CubeIconEngine.h"
 #include "CubePicture.h"
 #include "CubeSight.h"
+#include "FrameLayout.h"
 #include "HowToPlay.h"
 #include "MenuActionFirst.h"
 #include "MessageBoxes.h"
@@ -60,8 +61,9 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
       reportWording_(cubeWording_),
       puzzle_(*this, random)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    new FrameLayout(
+        *this, Qt::Window,
+        {.sizable = true, .systemMenu = true, .minimizeButton = true, .maximizeButton = false, .closeButton = true});
     setWindowTitle(ProductInfo::Name());
     setWindowIcon(CubeIconEngine::Icon());
 

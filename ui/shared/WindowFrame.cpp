@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
-#if defined(QUARVEX_X11_FRAME_EXTENTS) && QT_CONFIG(xcb)
+#if defined(QUARVEX_X11_FRAMES) && QT_CONFIG(xcb)
 #include "X11FrameExtents.h"
 
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ QMargins WindowFrame::MarginsOf(QWidget& window)
                          outer.bottom() - client.bottom());
     if (!known.isNull())
         return known;
-#if defined(QUARVEX_X11_FRAME_EXTENTS) && QT_CONFIG(xcb)
+#if defined(QUARVEX_X11_FRAMES) && QT_CONFIG(xcb)
     if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         return X11FrameExtents::Request(x11->connection(), static_cast<std::uint32_t>(window.winId()));
 #endif
