@@ -109,10 +109,8 @@ frmAbout::frmAbout(RandomSource& random, AboutParts& parts) : animation_(random)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Twips::ToPixels(ClientWidthTwips), Twips::ToPixels(ClientHeightTwips));
     setFont(WindowStyle::SansBold(8.25));
-    QPalette colours = palette();
-    const QColor background = WindowStyle::Background(colours);
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
+    setPalette(WindowStyle::WindowPalette(palette()));
+    const QColor background = palette().color(QPalette::Window);
 
     picture_ = parts.CreatePicture(size(), background, devicePixelRatioF());
     BuildControls(parts);

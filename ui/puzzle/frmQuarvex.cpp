@@ -69,9 +69,7 @@ frmQuarvex::frmQuarvex(RandomSource& random, MessageBoxes& boxes, AboutOpener& a
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, WindowStyle::Background(palette));
-    client->setPalette(palette);
+    client->setPalette(WindowStyle::WindowPalette(client->palette()));
     client->setAutoFillBackground(true);
     client->setFont(WindowStyle::SansBold(8.25));
     // The frame may grow the client area but never shrink it below the layout.

@@ -30,9 +30,26 @@ bool WindowStyle::IsDark(const QPalette& palette)
     return Luminance(palette.color(QPalette::WindowText)) > Luminance(palette.color(QPalette::Window));
 }
 
-QColor WindowStyle::Background(const QPalette& palette)
+QPalette WindowStyle::WindowPalette(const QPalette& desktop)
 {
-    return IsDark(palette) ? palette.color(QPalette::Window) : QColor(192, 192, 192);
+    QPalette palette = desktop;
+    const QColor background = IsDark(desktop) ? desktop.color(QPalette::Window) : QColor(192, 192, 192);
+    palette.setColor(QPalette::Window, background);
+    if (!IsDark(desktop))
+        return palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor button = desktop.color(group, QPalette::Button);
+        QColor face = button;
+        for (double share = MixStep; share <= 1.0 && Contrast(face, background) < MinContrast; share += MixStep)
+            face = QColor(Mix(button, Qt::white, share).rgb()); // as the screen's 8 bits a channel show it
+        // The bevel's shades from the new face, as Qt derives them from a button colour.
+        const QPalette shades(face);
+        for (const QPalette::ColorRole role :
+             {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark})
+            palette.setColor(group, role, shades.color(group, role));
+        palette.setColor(group, QPalette::ButtonText, ReadableOn(desktop.color(group, QPalette::ButtonText), face));
+    }
+    return palette;
 }
 
 double WindowStyle::Contrast(const QColor& one, const QColor& other)

@@ -16,9 +16,11 @@ constexpr double MinContrast = 3.0;
 // Whether a palette is a dark one: its window text lighter than its window.
 bool IsDark(const QPalette& palette);
 
-// The windows' background: the light grey of a button face, as laid out, on a light desktop; on a dark one the
-// desktop's own window colour, so each window is of one tone with its menu bar, buttons and panels.
-QColor Background(const QPalette& palette);
+// The palette both windows take from the desktop's. Behind everything the light grey of a button face, as laid
+// out, on a light desktop; on a dark one the desktop's own window colour, so each window is of one tone with its
+// menu bar, and the faces of buttons and panels the desktop's button colour lightened until they stand out from it
+// at least MinContrast, as the edge of a control must, their bevels' shades and captions following.
+QPalette WindowPalette(const QPalette& desktop);
 
 // The contrast ratio of two colours, 1 to 21, from their relative luminance (sRGB).
 double Contrast(const QColor& one, const QColor& other);
