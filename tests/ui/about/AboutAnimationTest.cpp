@@ -6,8 +6,8 @@
 #include "FontSubstitutes.h"
 #include "LinePicture.h"
 #include "QuarvexBas.h"
+#include "RecordingMessageBoxes.h"
 #include "ScriptedRandomSource.h"
-#include "SpinningMessageBoxes.h"
 #include "StartDraws.h"
 #include "ThreedPanel.h"
 #include "frmAbout.h"
@@ -316,7 +316,7 @@ private slots:
     }
 
 private:
-    SpinningMessageBoxes boxes_ {0};
+    RecordingMessageBoxes boxes_;
 };
 
 QTEST_MAIN(AboutAnimationTest)

@@ -6,16 +6,22 @@
 #include "AboutSession.h"
 #include "FaultyParts.h"
 #include "FontSubstitutes.h"
+#include "LineAnimation.h"
 #include "QuarvexBas.h"
+#include "RecordingMessageBoxes.h"
 #include "ScriptedRandomSource.h"
-#include "SpinningMessageBoxes.h"
 #include "StartDraws.h"
 #include "frmAbout.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -23,6 +29,21 @@ QString Report(const QString& description, const QString& procedure)
 {
     return QStringLiteral("\"%1\"\r\n\r\nModule Name:  \tfrmAbout\r\nProcedure Name:  \t%2")
         .arg(description, procedure);
+}
+
+// The About window as an error box found it: which window, and its animation and picture.
+struct AboutMoment {
+    const QWidget* about = nullptr;
+    LineAnimation::Members members {};
+    QImage picture;
+};
+
+AboutMoment Moment()
+{
+    if (ProgramWideFrmAbout.isNull())
+        return {};
+    return {ProgramWideFrmAbout.data(), ProgramWideFrmAbout->Animation().State(),
+            ProgramWideFrmAbout->Picture().copy()};
 }
 
 } // namespace
@@ -36,7 +57,20 @@ private slots:
     void init()
     {
         boxes_.shown.clear();
-        boxes_.deepestNesting = 0;
+        moments_.clear();
+        deepestNesting_ = 0;
+        // Each box stands open as a real modal one does, in a nested event loop, so timers keep firing behind it.
+        boxes_.whileShown = [this](std::size_t index) {
+            moments_.resize(boxes_.shown.size());
+            moments_[index].opened = Moment();
+            ++nesting_;
+            deepestNesting_ = std::max(deepestNesting_, nesting_);
+            QEventLoop loop;
+            QTimer::singleShot(150, &loop, &QEventLoop::quit);
+            loop.exec();
+            --nesting_;
+            moments_[index].closed = Moment();
+        };
         random_ = ScriptedRandomSource();
         QuietStart.PushTo(random_);
         QuarvexBas::InstallMessageBoxes(&boxes_);
@@ -130,22 +164,31 @@ private:
     void ExpectOneReport(const QString& text, Over over)
     {
         QCOMPARE(boxes_.shown.size(), std::size_t {1});
-        const SpinningMessageBoxes::Box& box = boxes_.shown[0];
+        const RecordingMessageBoxes::Box& box = boxes_.shown[0];
         QCOMPARE(box.text, text);
         QCOMPARE(box.title, QStringLiteral("Quarvex - Error"));
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(boxes_.deepestNesting, 1);
+        QCOMPARE(deepestNesting_, 1);
         // The report comes before the closing, and nothing moved while it was open.
-        QVERIFY(box.about != nullptr);
+        const AboutMoment& opened = moments_[0].opened;
+        QVERIFY(opened.about != nullptr);
         // Compared as addresses: the window is gone by now.
-        QVERIFY2(box.parent == (over == Over::About ? box.about : nullptr),
+        QVERIFY2(box.parent == (over == Over::About ? opened.about : nullptr),
                  box.parent == nullptr ? "the box has no parent" : "the box stands over another window");
-        QCOMPARE(AboutChecks::Describe(box.closedAt), AboutChecks::Describe(box.openedAt));
-        QCOMPARE(box.pictureClosedAt, box.pictureOpenedAt);
+        QCOMPARE(AboutChecks::Describe(moments_[0].closed.members), AboutChecks::Describe(opened.members));
+        QCOMPARE(moments_[0].closed.picture, opened.picture);
     }
 
     ScriptedRandomSource random_;
-    SpinningMessageBoxes boxes_ {150};
+    RecordingMessageBoxes boxes_;
+    struct BoxMoments {
+        AboutMoment opened;
+        AboutMoment closed;
+    };
+    std::vector<BoxMoments> moments_; // the About window as each box opened, and as it closed
+
+    int nesting_ = 0;
+    int deepestNesting_ = 0;
 };
 
 QTEST_MAIN(AboutFaultTest)

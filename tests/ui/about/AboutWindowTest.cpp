@@ -10,8 +10,8 @@
 #include "FontSubstitutes.h"
 #include "NumberedError.h"
 #include "QuarvexBas.h"
+#include "RecordingMessageBoxes.h"
 #include "ScriptedRandomSource.h"
-#include "SpinningMessageBoxes.h"
 #include "StartDraws.h"
 #include "ThreedPanel.h"
 #include "WindowLooks.h"
@@ -444,7 +444,7 @@ private slots:
 
 private:
     ScriptedRandomSource random_;
-    SpinningMessageBoxes boxes_ {0};
+    RecordingMessageBoxes boxes_;
 };
 
 QTEST_MAIN(AboutWindowTest)

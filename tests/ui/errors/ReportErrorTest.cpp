@@ -1,7 +1,6 @@
 // The error report box: its message layout, title and style, its parent, the cursor reset, and that it never
 // fails.
 #include "ErrorCatalogue.h"
-#include "MessageBoxes.h"
 #include "QuarvexBas.h"
 #include "RecordingMessageBoxes.h"
 
@@ -10,6 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -17,18 +17,6 @@
 namespace {
 
 const QString Head = QStringLiteral("\"Overflow\"\r\n\r\nModule Name:  \tfrmAbout\r\nProcedure Name:  \tInitialize");
-
-// Boxes that fail when asked to show anything.
-class ThrowingMessageBoxes final : public MessageBoxes {
-public:
-    void Show(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/,
-              QMessageBox::Icon /*icon*/) override
-    {
-        ++calls;
-        throw std::runtime_error("no box today");
-    }
-    int calls = 0;
-};
 
 } // namespace
 
@@ -147,11 +135,12 @@ private slots:
 
     void failingBoxDoesNotReachTheCaller()
     {
-        ThrowingMessageBoxes boxes;
+        RecordingMessageBoxes boxes;
+        boxes.whileShown = [](std::size_t /*index*/) { throw std::runtime_error("no box today"); };
         QuarvexBas::InstallMessageBoxes(&boxes);
         QuarvexBas::ReportError(QStringLiteral("Form_Load"), QStringLiteral("frmAbout"), QString(),
                                 ErrorCatalogue::Overflow);
-        QCOMPARE(boxes.calls, 1);
+        QCOMPARE(boxes.shown.size(), std::size_t {1});
     }
 };
 
