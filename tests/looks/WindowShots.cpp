@@ -5,9 +5,9 @@
 //   quarvex_window_shots FOLDER   (offscreen platform)
 #include "AboutParts.h"
 #include "FontSubstitutes.h"
-#include "MessageBoxes.h"
 #include "QuarvexBas.h"
 #include "RecordingAboutOpener.h"
+#include "RecordingMessageBoxes.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
 #include "frmAbout.h"
@@ -24,29 +24,26 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include <cstddef>
 #include <cstdio>
 
 namespace {
 
 QString folder;
-int boxCount = 0;
 
 void Save(QWidget& widget, const QString& name)
 {
     widget.grab().toImage().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Builds each box as the real ones are built, but grabs it instead of waiting for OK.
-class GrabbingMessageBoxes final : public MessageBoxes {
-public:
-    void Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override
-    {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-        box.show();
-        QApplication::processEvents();
-        Save(box, QStringLiteral("box-%1").arg(++boxCount));
-    }
-};
+// Builds the box as the real ones are built, but grabs it instead of waiting for OK.
+void GrabBox(const RecordingMessageBoxes::Box& asked, std::size_t index)
+{
+    QMessageBox box(asked.icon, asked.title, asked.text, QMessageBox::Ok, asked.parent);
+    box.show();
+    QApplication::processEvents();
+    Save(box, QStringLiteral("box-%1").arg(index + 1));
+}
 
 void Describe(QAccessibleInterface* node, int depth, QTextStream& out)
 {
@@ -100,7 +97,8 @@ int main(int argc, char* argv[])
                           qmFolder);
 
     SeededRandomSource random(20261225);
-    GrabbingMessageBoxes boxes;
+    RecordingMessageBoxes boxes;
+    boxes.whileShown = [&boxes](std::size_t index) { GrabBox(boxes.shown[index], index); };
     RecordingAboutOpener about;
     QuarvexBas::InstallMessageBoxes(&boxes);
 
