@@ -219,14 +219,13 @@ bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
         // Flat review: each line of the picture a flat-review line of its own, spoken alone.
         const QStringList lines = PictureLines(*window);
         double whole = 0;
-        for (int face = 0; face * 4 < lines.size() - 1; ++face) {
+        for (int face = 0; face * 4 < lines.size(); ++face) {
             double faceSeconds = 0;
             for (int row = 0; row < 4; ++row)
                 faceSeconds += SpokenSeconds(voice.espeakVoice, lines[face * 4 + row], dir);
             figures[QStringLiteral("flat review: one face")].Add(faceSeconds, lines.mid(face * 4, 4).join(" / "));
             whole += faceSeconds;
         }
-        whole += SpokenSeconds(voice.espeakVoice, lines.back(), dir);
         figures[QStringLiteral("flat review: the whole cube")].Add(whole, {});
     }
     if (*voice.language != '\0')

@@ -2,6 +2,7 @@
 
 #include "CubeState.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -28,6 +29,13 @@ CubeState LabelledCube()
 bool CameFromAnotherFace(const CubeState& moved, CubeFace face, Int16 tile)
 {
     return static_cast<std::size_t>(moved.Cube(face, tile) / TileCount) != FaceIndex(face);
+}
+
+bool CameFromHiddenFace(const CubeState& moved, CubeFace face, Int16 tile)
+{
+    const auto from = static_cast<std::size_t>(moved.Cube(face, tile) / TileCount);
+    return std::none_of(CubeSight::Faces.begin(), CubeSight::Faces.end(),
+                        [from](CubeSight::Face visible) { return FaceIndex(CubeSight::Shown(visible)) == from; });
 }
 
 bool FaceTurnedInPlace(const CubeState& moved, CubeFace face)
@@ -59,6 +67,8 @@ LayerTrace::LayerTrace(Int16 move)
                                       CameFromAnotherFace(moved, cubeFace, static_cast<Int16>(tile + 1));
                 crossings_.push_back(alongRow ? Crossing {face, CubeSight::Strip::Row, row}
                                               : Crossing {face, CubeSight::Strip::Column, tile % CubeSight::Size});
+                if (CameFromHiddenFace(moved, cubeFace, tile))
+                    incoming_ = crossings_.size() - 1;
                 break;
             }
         }

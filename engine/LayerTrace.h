@@ -4,6 +4,7 @@
 #include "CubeSight.h"
 #include "Int16.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // The visible faces the layer crosses, in reading order (top, left, right): always two.
     const std::vector<Crossing>& Crossings() const { return crossings_; }
 
+    // The crossing whose strip came from a hidden face: what the move brings into view. The other crossing's
+    // strip was in view before, on the other visible face.
+    const Crossing& Incoming() const { return crossings_[incoming_]; }
+
     // The face whose grid turns with an outer layer; none for an inner layer.
     std::optional<CubeFace> TurnedFace() const { return turnedFace_; }
 
@@ -32,6 +37,7 @@ public:
 
 private:
     std::vector<Crossing> crossings_;
+    std::size_t incoming_ = 0;
     std::optional<CubeFace> turnedFace_;
     bool turnsClockwise_ = false;
 };

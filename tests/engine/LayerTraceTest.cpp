@@ -103,4 +103,37 @@ TEST(LayerTrace, EveryMoveNamesWhatItChanges)
     }
 }
 
+// For every move, the incoming strip is the one whose tiles were out of sight before it: each was on no visible
+// face; every tile of the other strip was on one.
+TEST(LayerTrace, TheIncomingStripIsTheOneFromAHiddenFace)
+{
+    const CubeState before = NumberedCube();
+    const auto inSightBefore = [&before](Int16 code) {
+        for (const Face face : CubeSight::Faces) {
+            for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
+                if (before.Cube(CubeSight::Shown(face), tile) == code) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const Int16 move : CubeState::LayerMoves) {
+        SCOPED_TRACE("move " + std::to_string(move));
+        CubeState after = before;
+        after.ApplyMove(move);
+        const LayerTrace trace(move);
+        for (const Crossing& crossing : trace.Crossings()) {
+            const bool incoming = crossing == trace.Incoming();
+            for (int along = 0; along < CubeSight::Size; ++along) {
+                const int tile = crossing.strip == Strip::Row ? CubeSight::Size * crossing.index + along
+                                                              : CubeSight::Size * along + crossing.index;
+                EXPECT_EQ(inSightBefore(after.Cube(CubeSight::Shown(crossing.face), static_cast<Int16>(tile))),
+                          !incoming)
+                    << "face " << static_cast<int>(crossing.face) << " tile " << tile;
+            }
+        }
+    }
+}
+
 } // namespace

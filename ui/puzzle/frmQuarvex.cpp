@@ -307,7 +307,7 @@ void frmQuarvex::Report(const PlayReport& report, const CubeState& cube)
 {
     // Every action ends with its report: the cube is read once, for the picture's spoken text and the report.
     const CubeSight sight(cube);
-    picture_->SetSpokenText(cubeWording_.Full(sight), cubeWording_.Compact(sight));
+    picture_->SetSpokenText(cubeWording_.Full(sight), cubeWording_.Summary(sight));
     const QString words = reportWording_.Words(report, sight);
     if (isVisible())
         spokenReport_->Say(words);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -16,22 +17,27 @@ std::size_t Index(CubeSight::Face face)
     return static_cast<std::size_t>(face);
 }
 
+std::size_t Index(CubeSight::Strip strip)
+{
+    return static_cast<std::size_t>(strip);
+}
+
 } // namespace
 
 CubeWording::CubeWording()
     : colours_ {PuzzleWindowText::tr("blue"), PuzzleWindowText::tr("green"),   PuzzleWindowText::tr("cyan"),
                 PuzzleWindowText::tr("red"),  PuzzleWindowText::tr("magenta"), PuzzleWindowText::tr("yellow")},
-      // %1 the row (1 to 4), %2 to %5 its colours from left to right.
-      rowLines_ {PuzzleWindowText::tr("Top face row %1, %2, %3, %4, %5."),
-                 PuzzleWindowText::tr("Left face row %1, %2, %3, %4, %5."),
-                 PuzzleWindowText::tr("Right face row %1, %2, %3, %4, %5.")},
-      // %1 what the face shows, one or more clauses such as "rows 1 to 3 green, row 4 red".
-      faceSentences_ {PuzzleWindowText::tr("Top %1."), PuzzleWindowText::tr("Left %1."),
-                      PuzzleWindowText::tr("Right %1.")},
-      turnedSentences_ {PuzzleWindowText::tr("Top turned, %1."), PuzzleWindowText::tr("Left turned, %1."),
-                        PuzzleWindowText::tr("Right turned, %1.")},
-      solved_(PuzzleWindowText::tr("The cube is solved.")),
-      notSolved_(PuzzleWindowText::tr("The cube is not solved yet."))
+      firstRows_ {PuzzleWindowText::tr("Top %1", "the picture's line of the top face's first row: %1 its colours"),
+                  PuzzleWindowText::tr("Left %1", "the picture's line of the left face's first row: %1 its colours"),
+                  PuzzleWindowText::tr("Right %1",
+                                       "the picture's line of the right face's first row: %1 its colours")},
+      strips_ {{{PuzzleWindowText::tr("Top row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
+                 PuzzleWindowText::tr("Top column %1, %2.", "%1 the column (1 to 4), %2 its colours")},
+                {PuzzleWindowText::tr("Left row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
+                 PuzzleWindowText::tr("Left column %1, %2.", "%1 the column (1 to 4), %2 its colours")},
+                {PuzzleWindowText::tr("Right row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
+                 PuzzleWindowText::tr("Right column %1, %2.", "%1 the column (1 to 4), %2 its colours")}}},
+      same_(PuzzleWindowText::tr("same", "a row of the picture's text that shows the colours of the row above it"))
 {
     longestColour_ = *std::max_element(colours_.begin(), colours_.end(),
                                        [](const QString& a, const QString& b) { return a.size() < b.size(); });
@@ -45,100 +51,78 @@ QString CubeWording::Colour(Int16 code) const
     return colours_[static_cast<std::size_t>(index)];
 }
 
-QString CubeWording::RowLine(CubeSight::Face face, int row, const CubeSight::Colours& colours) const
+QString CubeWording::Colours(const CubeSight::Colours& colours) const
 {
-    return rowLines_[Index(face)].arg(row + 1).arg(Colour(colours[0]), Colour(colours[1]), Colour(colours[2]),
-                                                   Colour(colours[3]));
+    QStringList runs;
+    for (std::size_t start = 0; start < colours.size();) {
+        std::size_t end = start + 1;
+        while (end < colours.size() && colours[end] == colours[start])
+            ++end;
+        const auto count = static_cast<int>(end - start);
+        if (count == CubeSight::Size)
+            return Colour(colours[start]);
+        runs << (count == 1 ? Colour(colours[start])
+                            : PuzzleWindowText::tr("%1 %2", "tiles side by side in one colour: %1 how many (2 or 3), "
+                                                            "%2 the colour word")
+                                  .arg(count)
+                                  .arg(Colour(colours[start])));
+        start = end;
+    }
+    // No commas between the runs: each colour is one word, and a count before it binds to it alone.
+    return runs.join(QLatin1Char(' '));
 }
 
 QString CubeWording::Full(const CubeSight& sight) const
 {
+    // The longest a row can take: four colours, each of the longest word.
+    const QString longest = QStringList(4, longestColour_).join(QLatin1Char(' '));
     QStringList lines;
     for (const CubeSight::Face face : CubeSight::Faces) {
-        const QString& longest = longestColour_;
-        const qsizetype width =
-            rowLines_[Index(face)].arg(CubeSight::Size).arg(longest, longest, longest, longest).size();
-        for (int row = 0; row < CubeSight::Size; ++row)
-            lines << RowLine(face, row, sight.StripColours(face, CubeSight::Strip::Row, row)).leftJustified(width);
+        for (int row = 0; row < CubeSight::Size; ++row) {
+            const CubeSight::Colours colours = sight.StripColours(face, CubeSight::Strip::Row, row);
+            const bool again = row > 0 && colours == sight.StripColours(face, CubeSight::Strip::Row, row - 1);
+            const QString& frame = row == 0 ? firstRows_[Index(face)] : QStringLiteral("%1");
+            lines << frame.arg(again ? same_ : Colours(colours)).leftJustified(frame.arg(longest).size());
+        }
     }
-    lines << (sight.Solved() ? solved_ : notSolved_).leftJustified(std::max(solved_.size(), notSolved_.size()));
     return lines.join(QLatin1Char('\n'));
 }
 
-QString CubeWording::BandClause(const CubeSight::Band& band) const
+QString CubeWording::StripSentence(CubeSight::Face face, CubeSight::Strip strip, int index,
+                                   const CubeSight::Colours& colours) const
 {
-    const bool rows = band.strip == CubeSight::Strip::Row;
-    const bool single = band.first == band.last;
-    const int first = band.first + 1;
-    const int last = band.last + 1;
-    if (band.Uniform()) {
-        const QString colour = Colour(band.colours[0]);
-        if (single)
-            return rows ? PuzzleWindowText::tr("row %1 %2").arg(first).arg(colour)
-                        : PuzzleWindowText::tr("column %1 %2").arg(first).arg(colour);
-        return rows ? PuzzleWindowText::tr("rows %1 to %2 %3").arg(first).arg(last).arg(colour)
-                    : PuzzleWindowText::tr("columns %1 to %2 %3").arg(first).arg(last).arg(colour);
-    }
-    // The colours along the strip: left to right along a row, top to bottom down a column.
-    const QString a = Colour(band.colours[0]);
-    const QString b = Colour(band.colours[1]);
-    const QString c = Colour(band.colours[2]);
-    const QString d = Colour(band.colours[3]);
-    if (single)
-        return (rows ? PuzzleWindowText::tr("row %1 %2, %3, %4, %5") : PuzzleWindowText::tr("column %1 %2, %3, %4, %5"))
-            .arg(first)
-            .arg(a, b, c, d);
-    return (rows ? PuzzleWindowText::tr("rows %1 to %2 %3, %4, %5, %6")
-                 : PuzzleWindowText::tr("columns %1 to %2 %3, %4, %5, %6"))
-        .arg(first)
-        .arg(last)
-        .arg(a, b, c, d);
+    return strips_[Index(face)][Index(strip)].arg(index + 1).arg(Colours(colours));
 }
 
-QString CubeWording::ReadingClause(const CubeSight::Reading& reading) const
+QString CubeWording::FaceBrief(const CubeSight::Reading& reading) const
 {
-    QStringList bands;
-    for (const CubeSight::Band& band : reading.bands)
-        bands << BandClause(band);
-    QString others = bands.join(QStringLiteral(", "));
-    if (!reading.hasBackground)
-        return others;
-    const CubeSight::Colours& b = reading.background;
-    if (CubeSight::Band {reading.strip, 0, 0, b}.Uniform()) {
-        const QString colour = Colour(b[0]);
-        return others.isEmpty()
-                   ? PuzzleWindowText::tr("all %1", "a face of one colour").arg(colour)
-                   : PuzzleWindowText::tr("%1 but %2", "a face of one colour but the rows or columns after 'but'")
-                         .arg(colour, others);
+    const CubeSight::Colours& background = reading.background;
+    if (!reading.hasBackground || !CubeSight::Band {reading.strip, 0, 0, background}.Uniform())
+        return PuzzleWindowText::tr("mixed", "a face with no one colour");
+    const QString colour = Colour(background[0]);
+    std::vector<int> odd;
+    for (const CubeSight::Band& band : reading.bands) {
+        for (int strip = band.first; strip <= band.last; ++strip)
+            odd.push_back(strip + 1);
     }
     const bool rows = reading.strip == CubeSight::Strip::Row;
-    const QString w = Colour(b[0]);
-    const QString x = Colour(b[1]);
-    const QString y = Colour(b[2]);
-    const QString z = Colour(b[3]);
-    if (others.isEmpty())
-        return (rows ? PuzzleWindowText::tr("every row %1, %2, %3, %4")
-                     : PuzzleWindowText::tr("every column %1, %2, %3, %4"))
-            .arg(w, x, y, z);
-    return (rows ? PuzzleWindowText::tr("every row %1, %2, %3, %4 but %5")
-                 : PuzzleWindowText::tr("every column %1, %2, %3, %4 but %5"))
-        .arg(w, x, y, z, others);
+    // The background takes two strips at least, so at most two differ.
+    if (odd.empty())
+        return colour;
+    // One strip that differs is worth its number; with two, that half of it shows the colour is all a brief says.
+    if (odd.size() == 1)
+        return (rows ? PuzzleWindowText::tr("%1 but row %2", "%1 the face's colour, %2 the one row that differs")
+                     : PuzzleWindowText::tr("%1 but column %2", "%1 the face's colour, %2 the one column that differs"))
+            .arg(colour)
+            .arg(odd[0]);
+    return PuzzleWindowText::tr("half %1", "a face of which two rows or two columns show the colour %1").arg(colour);
 }
 
-QString CubeWording::FaceSentence(CubeSight::Face face, const CubeSight::Reading& reading) const
+QString CubeWording::Summary(const CubeSight& sight) const
 {
-    return faceSentences_[Index(face)].arg(ReadingClause(reading));
-}
-
-QString CubeWording::TurnedFaceSentence(CubeSight::Face face, const CubeSight::Reading& reading) const
-{
-    return turnedSentences_[Index(face)].arg(ReadingClause(reading));
-}
-
-QString CubeWording::Compact(const CubeSight& sight) const
-{
-    QStringList sentences;
-    for (const CubeSight::Face face : CubeSight::Faces)
-        sentences << FaceSentence(face, sight.Read(face));
-    return sentences.join(QLatin1Char(' '));
+    return PuzzleWindowText::tr("Top %1, left %2, right %3.",
+                                "the three faces in brief: each place a colour word, a colour and the rows or "
+                                "columns that differ, or the word for mixed")
+        .arg(FaceBrief(sight.Read(CubeSight::Face::Top)), FaceBrief(sight.Read(CubeSight::Face::Left)),
+             FaceBrief(sight.Read(CubeSight::Face::Right)));
 }

@@ -8,43 +8,43 @@
 
 #include <array>
 
-// The cube in words, in the player's language: the full reading a screen reader steps through line by line (the
-// four rows of the top, the left and the right face, then whether it is solved), and the compact one that joins
-// equal rows or columns and says first what most of a face shows ("Top green but row 4 red."). Every pattern is a whole
-// sentence or clause with numbered places, so a language orders its words as it needs; the engine only says which
-// colours stand where. Its texts are the puzzle window's (PuzzleWindowText).
+// The cube in words, in the player's language, worded for the ear: the picture's text, which a screen reader
+// steps through line by line (the four rows of the top, the left and the right face, the face named on its first
+// row, a row like the one above it said "same"; the win is the window's own line), the three faces in brief ("Top yellow, left magenta but row 4, right mixed."),
+// and one strip of a face. A run of one colour is said once with its count ("2 red, blue, green"). Every pattern
+// is a whole sentence or clause with numbered places, so a language orders its words as it needs; the engine only
+// says which colours stand where. Its texts are the puzzle window's (PuzzleWindowText).
 class CubeWording {
 public:
     // Translates the words once, in the language installed now.
     CubeWording();
 
-    // The 13 lines of the full reading, separated by '\n'. Each line is padded with spaces to the longest it can
+    // The 12 lines of the picture's text, separated by '\n'. Each line is padded with spaces to the longest it can
     // be in this language, so every line keeps its place in the text whatever the colours: a reader that kept
     // where a line starts (flat review does) reads the new line there after a change, never pieces of two.
     QString Full(const CubeSight& sight) const;
 
-    // The compact reading: one sentence a face, the top, the left, then the right.
-    QString Compact(const CubeSight& sight) const;
+    // The three visible faces in one sentence: a face's colour when it has one, with the rows or columns that
+    // differ from it, else that it is mixed.
+    QString Summary(const CubeSight& sight) const;
 
-    // One face's sentence: its name and what it shows, "Left blue but row 1 red.".
-    QString FaceSentence(CubeSight::Face face, const CubeSight::Reading& reading) const;
+    // One strip of a face and its colours: "Left row 1, 2 red, blue, green.".
+    QString StripSentence(CubeSight::Face face, CubeSight::Strip strip, int index,
+                          const CubeSight::Colours& colours) const;
 
-    // A face that turned with a layer: "Top turned, yellow but row 1 red.".
-    QString TurnedFaceSentence(CubeSight::Face face, const CubeSight::Reading& reading) const;
+    // The colours along a strip, each run of one colour said once, with its count when it is longer than one
+    // tile; a strip of one colour is that colour alone.
+    QString Colours(const CubeSight::Colours& colours) const;
 
     // The word for a face colour code (9 to 14); "?" for any other code.
     QString Colour(Int16 code) const;
 
 private:
-    QString ReadingClause(const CubeSight::Reading& reading) const;
-    QString BandClause(const CubeSight::Band& band) const;
-    QString RowLine(CubeSight::Face face, int row, const CubeSight::Colours& colours) const;
+    QString FaceBrief(const CubeSight::Reading& reading) const;
 
     std::array<QString, 6> colours_;
-    std::array<QString, 3> rowLines_;
-    std::array<QString, 3> faceSentences_;
-    std::array<QString, 3> turnedSentences_;
-    QString solved_;
-    QString notSolved_;
+    std::array<QString, 3> firstRows_;
+    std::array<std::array<QString, 2>, 3> strips_;
+    QString same_;
     QString longestColour_;
 };

@@ -33,51 +33,49 @@ QString ReportWording::Win()
 
 QString ReportWording::LayerMove(Int16 move, const CubeSight& sight) const
 {
-    // The strips the layer crossed, as they read now, then a visible face that turned with it.
-    const LayerTrace trace(move);
-    QStringList sentences;
-    for (const LayerTrace::Crossing& crossing : trace.Crossings()) {
-        const CubeSight::Band strip {crossing.strip, crossing.index, crossing.index,
-                                     sight.StripColours(crossing.face, crossing.strip, crossing.index)};
-        sentences << cube_.FaceSentence(crossing.face, {.strip = crossing.strip, .bands = {strip}});
-    }
-    for (const CubeSight::Face face : CubeSight::Faces) {
-        if (CubeSight::Shown(face) == trace.TurnedFace())
-            sentences << cube_.TurnedFaceSentence(face, sight.Read(face));
-    }
-    return sentences.join(QLatin1Char(' '));
+    // The strip the move brought into view, as it reads now. The strip it moved between the visible faces was in
+    // view already, and the face an outer layer turns is the button's to say.
+    const LayerTrace::Crossing incoming = LayerTrace(move).Incoming();
+    return cube_.StripSentence(incoming.face, incoming.strip, incoming.index,
+                               sight.StripColours(incoming.face, incoming.strip, incoming.index));
 }
 
 QString ReportWording::Words(const PlayReport& report, const CubeSight& sight) const
 {
+    // Only what the action changed and what the player needs next, the win first: a move of the player's own
+    // the strip it brought into view, a hint the move it made, a whole-cube turn and a new game the faces in
+    // brief. The whole cube is the picture's to read.
     QStringList sentences;
-    const bool layerMove = report.action == PlayReport::Action::LayerMove || report.action == PlayReport::Action::Hint;
-    if (layerMove && report.solved)
-        sentences << Win();
     switch (report.action) {
     case PlayReport::Action::LayerMove:
-        sentences << Sentence(LayerButton(report.move)) << LayerMove(report.move, sight);
+        if (report.solved)
+            sentences << Win() << Sentence(LayerButton(report.move));
+        else
+            sentences << LayerMove(report.move, sight);
         break;
     case PlayReport::Action::Hint:
+        if (report.solved)
+            sentences << Win();
         // %1 which hint, %2 how many the game has, %3 the move it made, as its button is named.
         sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.")
                          .arg(report.hint)
                          .arg(report.hints)
-                         .arg(LayerButton(report.move))
-                  << LayerMove(report.move, sight);
+                         .arg(LayerButton(report.move));
         break;
     case PlayReport::Action::CubeTurn:
-        sentences << Sentence(TurnButtonWords::ForCubeTurn(report.move).name) << cube_.Compact(sight);
+        // The player has just heard the button's name; the faces it brought into view are the news.
+        sentences << cube_.Summary(sight);
         break;
     case PlayReport::Action::StartOver:
-        sentences << PuzzleWindowText::tr("Back to the start, hints on.") << cube_.Compact(sight);
+        // The start is the position the new game's report summed up.
+        sentences << PuzzleWindowText::tr("Back to the start, hints on.");
         break;
     case PlayReport::Action::NewGame:
-        sentences << PuzzleWindowText::tr("New game, %n random rotations.", nullptr, report.rotationCount)
-                  << cube_.Compact(sight);
+        sentences << PuzzleWindowText::tr("New game, %n rotations.", nullptr, report.rotationCount)
+                  << cube_.Summary(sight);
         break;
     }
     if (report.TurnedHintsOff())
-        sentences << PuzzleWindowText::tr("Hints off until Start Over.");
+        sentences << PuzzleWindowText::tr("Hints off.");
     return sentences.join(QLatin1Char(' '));
 }
