@@ -60,11 +60,13 @@ public:
     // background of rows without bands.
     Reading Read(Face face) const;
 
+    // The face read along one kind of strip.
+    Reading ReadAlong(Face face, Strip strip) const;
+
     // Whether every face of the cube, the hidden ones too, shows a single colour.
     bool Solved() const { return solved_; }
 
 private:
-    Reading ReadAlong(Face face, Strip strip) const;
 
     std::array<std::array<Colours, Size>, 3> rows_ {};
     bool solved_ = false;

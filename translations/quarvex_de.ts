@@ -323,110 +323,8 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
         <translation>gelb</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>Der Würfel ist gelöst.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>Der Würfel ist noch nicht gelöst.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Den Würfel in die Stellung bringen, mit der dieses Spiel begann, und die Tipps wieder einschalten</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Oberseite Reihe %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Linke Seite Reihe %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Rechte Seite Reihe %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Oben %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Links %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Rechts %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Oben gedreht, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Links gedreht, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Rechts gedreht, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>Reihe %1 %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>Spalte %1 %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>Reihen %1 bis %2 %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>Spalten %1 bis %2 %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>Reihe %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>Spalte %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>Reihen %1 bis %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>Spalten %1 bis %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>ganz %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>%1 außer %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>jede Reihe %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>jede Spalte %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>jede Reihe %1, %2, %3, %4 außer %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>jede Spalte %1, %2, %3, %4 außer %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -435,17 +333,6 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     <message>
         <source>Back to the start, hints on.</source>
         <translation>Zurück zum Anfang, Tipps an.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Neues Spiel, %n zufällige Drehung.</numerusform>
-            <numerusform>Neues Spiel, %n zufällige Drehungen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Tipps aus bis Von vorn.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -558,6 +445,97 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Macht einen Zug des Verdrehens rückgängig, den letzten zuerst. Ein eigener Zug schaltet die Tipps ab, bis du Von vorn drückst.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Oben %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Links %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Rechts %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Oben Reihe %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Oben Spalte %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Links Reihe %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Links Spalte %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Rechts Reihe %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Rechts Spalte %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>gemischt</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1 außer Reihe %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1 außer Spalte %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>halb %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Oben %1, links %2, rechts %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Drehung.</numerusform>
+            <numerusform>Neues Spiel, %n Drehungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Tipps aus.</translation>
     </message>
 </context>
 </TS>

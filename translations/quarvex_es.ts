@@ -323,110 +323,8 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>amarillo</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>El cubo está resuelto.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>El cubo aún no está resuelto.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Devolver el cubo a la posición con la que empezó esta partida, con las pistas activas de nuevo</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Cara superior fila %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Cara izquierda fila %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Cara derecha fila %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Arriba %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Izquierda %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Derecha %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Arriba girada, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Izquierda girada, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Derecha girada, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>fila %1 en %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>columna %1 en %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>filas %1 a %2 en %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>columnas %1 a %2 en %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>fila %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>columna %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>filas %1 a %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>columnas %1 a %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>toda en %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>en %1 salvo %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>cada fila %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>cada columna %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>cada fila %1, %2, %3, %4 salvo %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>cada columna %1, %2, %3, %4 salvo %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -435,17 +333,6 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <message>
         <source>Back to the start, hints on.</source>
         <translation>De vuelta al inicio, pistas activadas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Partida nueva, %n rotación aleatoria.</numerusform>
-            <numerusform>Partida nueva, %n rotaciones aleatorias.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Pistas desactivadas hasta Reiniciar.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -558,6 +445,97 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Deshace un movimiento de la mezcla, el último primero. Un movimiento tuyo desactiva las pistas hasta que pulses Reiniciar.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Arriba %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Izquierda %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Derecha %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Arriba fila %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Arriba columna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Izquierda fila %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Izquierda columna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Derecha fila %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Derecha columna %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>mezcla</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1 salvo fila %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1 salvo columna %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>mitad %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Arriba %1, izquierda %2, derecha %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Partida nueva, %n giro.</numerusform>
+            <numerusform>Partida nueva, %n giros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Pistas desactivadas.</translation>
     </message>
 </context>
 </TS>

@@ -323,110 +323,8 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
         <translation>jaune</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>Le cube est résolu.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>Le cube n’est pas encore résolu.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Remettre le cube dans la position du début de cette partie et réactiver les indices</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Face du dessus rangée %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Face gauche rangée %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Face droite rangée %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Dessus %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Gauche %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Droite %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Dessus tourné, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Gauche tournée, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Droite tournée, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>rangée %1 en %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>colonne %1 en %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>rangées %1 à %2 en %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>colonnes %1 à %2 en %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>rangée %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>colonne %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>rangées %1 à %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>colonnes %1 à %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>tout en %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>en %1 sauf %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>chaque rangée %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>chaque colonne %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>chaque rangée %1, %2, %3, %4 sauf %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>chaque colonne %1, %2, %3, %4 sauf %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -435,17 +333,6 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     <message>
         <source>Back to the start, hints on.</source>
         <translation>Retour au départ, indices activés.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Nouvelle partie, %n rotation aléatoire.</numerusform>
-            <numerusform>Nouvelle partie, %n rotations aléatoires.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Indices désactivés jusqu’à Recommencer.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -457,7 +344,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube left to top</source>
-        <translation>Cube de gauche en haut</translation>
+        <translation>Cube de gauche vers le haut</translation>
     </message>
     <message>
         <source>Turns the whole cube, the left face up to the top and the bottom face into view</source>
@@ -473,7 +360,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube top to left</source>
-        <translation>Cube du haut à gauche</translation>
+        <translation>Cube du haut vers la gauche</translation>
     </message>
     <message>
         <source>Turns the whole cube, the top face down to the left and the back right face into view</source>
@@ -481,7 +368,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube top to right</source>
-        <translation>Cube du haut à droite</translation>
+        <translation>Cube du haut vers la droite</translation>
     </message>
     <message>
         <source>Turns the whole cube, the top face down to the right and the back left face into view</source>
@@ -489,7 +376,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Cube right to top</source>
-        <translation>Cube de droite en haut</translation>
+        <translation>Cube de droite vers le haut</translation>
     </message>
     <message>
         <source>Turns the whole cube, the right face up to the top and the bottom face into view</source>
@@ -558,6 +445,97 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Défait un coup du mélange, le dernier d’abord. Un coup joué par vous désactive les indices jusqu’à ce que vous cliquiez sur Recommencer.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Dessus %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Gauche %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Droite %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Dessus rangée %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Dessus colonne %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Gauche rangée %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Gauche colonne %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Droite rangée %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Droite colonne %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>pareil</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>mélangé</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1 sauf rangée %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1 sauf colonne %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>moitié %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Dessus %1, gauche %2, droite %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n rotation.</numerusform>
+            <numerusform>Nouvelle partie, %n rotations.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Indices désactivés.</translation>
     </message>
 </context>
 </TS>

@@ -323,110 +323,8 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <translation>giallo</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>Il cubo è risolto.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>Il cubo non è ancora risolto.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Riporta il cubo alla posizione di inizio di questa partita, con i suggerimenti di nuovo attivi</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Faccia superiore riga %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Faccia sinistra riga %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Faccia destra riga %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Sopra %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Sinistra %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Destra %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Sopra ruotata, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Sinistra ruotata, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Destra ruotata, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>riga %1 in %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>colonna %1 in %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>righe da %1 a %2 in %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>colonne da %1 a %2 in %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>riga %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>colonna %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>righe da %1 a %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>colonne da %1 a %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>tutta in %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>in %1 tranne %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>ogni riga %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>ogni colonna %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>ogni riga %1, %2, %3, %4 tranne %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>ogni colonna %1, %2, %3, %4 tranne %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -435,17 +333,6 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     <message>
         <source>Back to the start, hints on.</source>
         <translation>Di nuovo all’inizio, suggerimenti attivi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Nuova partita, %n rotazione casuale.</numerusform>
-            <numerusform>Nuova partita, %n rotazioni casuali.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Suggerimenti spenti fino a Ricomincia.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -558,6 +445,97 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Annulla una mossa del mescolamento, l’ultima per prima. Una tua mossa disattiva i suggerimenti finché non premi Ricomincia.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Sopra %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Sinistra %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Destra %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Sopra riga %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Sopra colonna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Sinistra riga %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Sinistra colonna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Destra riga %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Destra colonna %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>uguale</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>misto</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1 tranne riga %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1 tranne colonna %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>metà %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Sopra %1, sinistra %2, destra %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Nuova partita, %n rotazione.</numerusform>
+            <numerusform>Nuova partita, %n rotazioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Suggerimenti disattivati.</translation>
     </message>
 </context>
 </TS>

@@ -324,110 +324,8 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <translation>żółty</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>Kostka jest ułożona.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>Kostka nie jest jeszcze ułożona.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Przywróć kostkę do układu, od którego zaczęła się ta gra, i włącz znowu wskazówki</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Górna ściana rząd %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Lewa ściana rząd %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Prawa ściana rząd %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Na górze %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Po lewej %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Po prawej %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Górna obrócona, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Lewa obrócona, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Prawa obrócona, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>rząd %1 %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>kolumna %1, %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>rzędy %1 do %2 %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>kolumny %1 do %2, %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>rząd %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>kolumna %1, %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>rzędy %1 do %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>kolumny %1 do %2, %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>cały kolor %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>%1, ale %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>każdy rząd %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>każda kolumna %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>każdy rząd %1, %2, %3, %4, ale %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>każda kolumna %1, %2, %3, %4, ale %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -436,18 +334,6 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <message>
         <source>Back to the start, hints on.</source>
         <translation>Z powrotem na początku, wskazówki włączone.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Nowa gra, %n losowy obrót.</numerusform>
-            <numerusform>Nowa gra, %n losowe obroty.</numerusform>
-            <numerusform>Nowa gra, %n losowych obrotów.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Wskazówki wyłączone aż do Od nowa.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -499,39 +385,39 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
-        <translation>Lewa ściana obraca się razem z nim o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
+        <translation>Lewa ściana obraca się razem z warstwą o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
-        <translation>Lewa ściana obraca się razem z nim o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
+        <translation>Lewa ściana obraca się razem z warstwą o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
-        <translation>Prawa ściana obraca się razem z nim o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
+        <translation>Prawa ściana obraca się razem z warstwą o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
-        <translation>Prawa ściana obraca się razem z nim o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
+        <translation>Prawa ściana obraca się razem z warstwą o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
-        <translation>Tylna prawa ściana obraca się razem z nim.</translation>
+        <translation>Tylna prawa ściana obraca się razem z warstwą.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
-        <translation>Tylna lewa ściana obraca się razem z nim.</translation>
+        <translation>Tylna lewa ściana obraca się razem z warstwą.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
-        <translation>Górna ściana obraca się razem z nim o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
+        <translation>Górna ściana obraca się razem z warstwą o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
-        <translation>Górna ściana obraca się razem z nim o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
+        <translation>Górna ściana obraca się razem z warstwą o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
-        <translation>Dolna ściana obraca się razem z nim.</translation>
+        <translation>Dolna ściana obraca się razem z warstwą.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
@@ -560,6 +446,98 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Cofa jeden ruch mieszania, od ostatniego. Twój własny ruch wyłącza wskazówki aż do kliknięcia Od nowa.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Na górze %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Po lewej %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Po prawej %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Na górze rząd %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Na górze kolumna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Po lewej rząd %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Po lewej kolumna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Po prawej rząd %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Po prawej kolumna %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>tak samo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>mieszanka</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1 poza rzędem %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1 poza kolumną %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>w połowie %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Na górze %1, po lewej %2, po prawej %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Nowa gra, %n obrót.</numerusform>
+            <numerusform>Nowa gra, %n obroty.</numerusform>
+            <numerusform>Nowa gra, %n obrotów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Wskazówki wyłączone.</translation>
     </message>
 </context>
 </TS>

@@ -198,13 +198,13 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <message numerus="yes">
         <source>&amp;%n Random Rotations</source>
         <translation>
-            <numerusform>&amp;%n rotação aleatória</numerusform>
-            <numerusform>&amp;%n rotações aleatórias</numerusform>
+            <numerusform>&amp;%n giro aleatório</numerusform>
+            <numerusform>&amp;%n giros aleatórios</numerusform>
         </translation>
     </message>
     <message>
         <source>1&amp;0 Random Rotations</source>
-        <translation>1&amp;0 rotações aleatórias</translation>
+        <translation>1&amp;0 giros aleatórios</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -323,110 +323,8 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
         <translation>amarelo</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>O cubo está resolvido.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>O cubo ainda não está resolvido.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Voltar o cubo à posição em que este jogo começou, com as dicas ligadas de novo</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Face de cima fileira %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Face esquerda fileira %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Face direita fileira %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Em cima %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Esquerda %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Direita %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Em cima girou, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Esquerda girou, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Direita girou, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>fileira %1 em %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>coluna %1 em %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>fileiras %1 a %2 em %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>colunas %1 a %2 em %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>fileira %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>coluna %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>fileiras %1 a %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>colunas %1 a %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>toda em %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>em %1 exceto %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>cada fileira %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>cada coluna %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>cada fileira %1, %2, %3, %4 exceto %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>cada coluna %1, %2, %3, %4 exceto %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -435,17 +333,6 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <message>
         <source>Back to the start, hints on.</source>
         <translation>De volta ao início, dicas ligadas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Novo jogo, %n rotação aleatória.</numerusform>
-            <numerusform>Novo jogo, %n rotações aleatórias.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Dicas desligadas até Recomeçar.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -558,6 +445,97 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Desfaz um movimento do embaralhamento, o último primeiro. Um movimento seu desativa as dicas até você clicar em Recomeçar.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Em cima %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Esquerda %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Direita %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Em cima fileira %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Em cima coluna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Esquerda fileira %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Esquerda coluna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Direita fileira %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Direita coluna %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>mistura</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1 exceto fileira %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1 exceto coluna %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>metade %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Em cima %1, esquerda %2, direita %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Novo jogo, %n giro.</numerusform>
+            <numerusform>Novo jogo, %n giros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Dicas desligadas.</translation>
     </message>
 </context>
 </TS>

@@ -324,110 +324,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <translation>жёлтый</translation>
     </message>
     <message>
-        <source>The cube is solved.</source>
-        <translation>Кубик собран.</translation>
-    </message>
-    <message>
-        <source>The cube is not solved yet.</source>
-        <translation>Кубик ещё не собран.</translation>
-    </message>
-    <message>
         <source>Return the cube to the position this game started from, with the hints on again</source>
         <translation>Вернуть кубик в положение, с которого началась эта игра, и снова включить подсказки</translation>
-    </message>
-    <message>
-        <source>Top face row %1, %2, %3, %4, %5.</source>
-        <translation>Верхняя грань ряд %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Left face row %1, %2, %3, %4, %5.</source>
-        <translation>Левая грань ряд %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Right face row %1, %2, %3, %4, %5.</source>
-        <translation>Правая грань ряд %1, %2, %3, %4, %5.</translation>
-    </message>
-    <message>
-        <source>Top %1.</source>
-        <translation>Сверху %1.</translation>
-    </message>
-    <message>
-        <source>Left %1.</source>
-        <translation>Слева %1.</translation>
-    </message>
-    <message>
-        <source>Right %1.</source>
-        <translation>Справа %1.</translation>
-    </message>
-    <message>
-        <source>Top turned, %1.</source>
-        <translation>Верх повёрнут, %1.</translation>
-    </message>
-    <message>
-        <source>Left turned, %1.</source>
-        <translation>Левая повёрнута, %1.</translation>
-    </message>
-    <message>
-        <source>Right turned, %1.</source>
-        <translation>Правая повёрнута, %1.</translation>
-    </message>
-    <message>
-        <source>row %1 %2</source>
-        <translation>ряд %1 %2</translation>
-    </message>
-    <message>
-        <source>column %1 %2</source>
-        <translation>столбец %1 %2</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3</source>
-        <translation>ряды с %1 по %2 %3</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3</source>
-        <translation>столбцы с %1 по %2 %3</translation>
-    </message>
-    <message>
-        <source>row %1 %2, %3, %4, %5</source>
-        <translation>ряд %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>column %1 %2, %3, %4, %5</source>
-        <translation>столбец %1 %2, %3, %4, %5</translation>
-    </message>
-    <message>
-        <source>rows %1 to %2 %3, %4, %5, %6</source>
-        <translation>ряды с %1 по %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>columns %1 to %2 %3, %4, %5, %6</source>
-        <translation>столбцы с %1 по %2 %3, %4, %5, %6</translation>
-    </message>
-    <message>
-        <source>all %1</source>
-        <comment>a face of one colour</comment>
-        <translation>сплошь %1</translation>
-    </message>
-    <message>
-        <source>%1 but %2</source>
-        <comment>a face of one colour but the rows or columns after &apos;but&apos;</comment>
-        <translation>%1, но %2</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4</source>
-        <translation>каждый ряд %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4</source>
-        <translation>каждый столбец %1, %2, %3, %4</translation>
-    </message>
-    <message>
-        <source>every row %1, %2, %3, %4 but %5</source>
-        <translation>каждый ряд %1, %2, %3, %4, но %5</translation>
-    </message>
-    <message>
-        <source>every column %1, %2, %3, %4 but %5</source>
-        <translation>каждый столбец %1, %2, %3, %4, но %5</translation>
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
@@ -436,18 +334,6 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     <message>
         <source>Back to the start, hints on.</source>
         <translation>Снова в начале, подсказки включены.</translation>
-    </message>
-    <message numerus="yes">
-        <source>New game, %n random rotations.</source>
-        <translation>
-            <numerusform>Новая игра, %n случайный поворот.</numerusform>
-            <numerusform>Новая игра, %n случайных поворота.</numerusform>
-            <numerusform>Новая игра, %n случайных поворотов.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Hints off until Start Over.</source>
-        <translation>Подсказки выключены до нажатия Заново.</translation>
     </message>
     <message>
         <source>Cube left to right</source>
@@ -551,15 +437,107 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
-        <translation>Поднимает столбец %1 правой грани на верхнюю грань рядом %2, верхним концом влево, а ряд нижней грани на правую грань.</translation>
+        <translation>Поднимает столбец %1 правой грани на верхнюю грань как ряд %2, верхним концом влево, а ряд нижней грани на правую грань.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
-        <translation>Опускает ряд %2 верхней грани на правую грань столбцом %1, левым концом вверх, а столбец правой грани на нижнюю грань.</translation>
+        <translation>Опускает ряд %2 верхней грани на правую грань как столбец %1, левым концом вверх, а столбец правой грани на нижнюю грань.</translation>
     </message>
     <message>
         <source>Undoes one move of the scramble, the last first. A move of your own turns hints off until Start Over.</source>
         <translation>Отменяет один ход перемешивания, начиная с последнего. Ваш собственный ход выключает подсказки до нажатия Заново.</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
+        <translation>Сверху %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
+        <translation>Слева %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
+        <translation>Справа %1</translation>
+    </message>
+    <message>
+        <source>Top row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Сверху ряд %1, %2.</translation>
+    </message>
+    <message>
+        <source>Top column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Сверху столбец %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Слева ряд %1, %2.</translation>
+    </message>
+    <message>
+        <source>Left column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Слева столбец %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right row %1, %2.</source>
+        <comment>%1 the row (1 to 4), %2 its colours</comment>
+        <translation>Справа ряд %1, %2.</translation>
+    </message>
+    <message>
+        <source>Right column %1, %2.</source>
+        <comment>%1 the column (1 to 4), %2 its colours</comment>
+        <translation>Справа столбец %1, %2.</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
+        <translation>так же</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>tiles side by side in one colour: %1 how many (2 or 3), %2 the colour word</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <comment>a face with no one colour</comment>
+        <translation>пёстро</translation>
+    </message>
+    <message>
+        <source>%1 but row %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
+        <translation>%1, кроме ряда %2</translation>
+    </message>
+    <message>
+        <source>%1 but column %2</source>
+        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
+        <translation>%1, кроме столбца %2</translation>
+    </message>
+    <message>
+        <source>half %1</source>
+        <comment>a face of which two rows or two columns show the colour %1</comment>
+        <translation>наполовину %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
+        <translation>Сверху %1, слева %2, справа %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n rotations.</source>
+        <translation>
+            <numerusform>Новая игра, %n поворот.</numerusform>
+            <numerusform>Новая игра, %n поворота.</numerusform>
+            <numerusform>Новая игра, %n поворотов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hints off.</source>
+        <translation>Подсказки выключены.</translation>
     </message>
 </context>
 </TS>

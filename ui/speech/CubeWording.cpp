@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -94,25 +95,33 @@ QString CubeWording::StripSentence(CubeSight::Face face, CubeSight::Strip strip,
     return strips_[Index(face)][Index(strip)].arg(index + 1).arg(Colours(colours));
 }
 
-QString CubeWording::FaceBrief(const CubeSight::Reading& reading) const
+QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) const
 {
-    const CubeSight::Colours& background = reading.background;
-    if (!reading.hasBackground || !CubeSight::Band {reading.strip, 0, 0, background}.Uniform())
+    // A colour that whole rows or whole columns show, whichever leaves fewer strips apart.
+    std::optional<CubeSight::Reading> best;
+    for (const CubeSight::Strip strip : {CubeSight::Strip::Row, CubeSight::Strip::Column}) {
+        const CubeSight::Reading reading = sight.ReadAlong(face, strip);
+        const bool oneColour =
+            reading.hasBackground && CubeSight::Band {strip, 0, 0, reading.background}.Uniform();
+        if (oneColour && (!best || reading.bands.size() < best->bands.size()))
+            best = reading;
+    }
+    if (!best)
         return PuzzleWindowText::tr("mixed", "a face with no one colour");
-    const QString colour = Colour(background[0]);
+    const QString colour = Colour(best->background[0]);
     std::vector<int> odd;
-    for (const CubeSight::Band& band : reading.bands) {
+    for (const CubeSight::Band& band : best->bands) {
         for (int strip = band.first; strip <= band.last; ++strip)
             odd.push_back(strip + 1);
     }
-    const bool rows = reading.strip == CubeSight::Strip::Row;
-    // The background takes two strips at least, so at most two differ.
+    // The background takes two strips at least, so at most two differ. One is worth its number; with two, that
+    // half of the face shows the colour is all a brief says.
     if (odd.empty())
         return colour;
-    // One strip that differs is worth its number; with two, that half of it shows the colour is all a brief says.
     if (odd.size() == 1)
-        return (rows ? PuzzleWindowText::tr("%1 but row %2", "%1 the face's colour, %2 the one row that differs")
-                     : PuzzleWindowText::tr("%1 but column %2", "%1 the face's colour, %2 the one column that differs"))
+        return (best->strip == CubeSight::Strip::Row
+                    ? PuzzleWindowText::tr("%1 but row %2", "%1 the face's colour, %2 the one row that differs")
+                    : PuzzleWindowText::tr("%1 but column %2", "%1 the face's colour, %2 the one column that differs"))
             .arg(colour)
             .arg(odd[0]);
     return PuzzleWindowText::tr("half %1", "a face of which two rows or two columns show the colour %1").arg(colour);
@@ -123,6 +132,6 @@ QString CubeWording::Summary(const CubeSight& sight) const
     return PuzzleWindowText::tr("Top %1, left %2, right %3.",
                                 "the three faces in brief: each place a colour word, a colour and the rows or "
                                 "columns that differ, or the word for mixed")
-        .arg(FaceBrief(sight.Read(CubeSight::Face::Top)), FaceBrief(sight.Read(CubeSight::Face::Left)),
-             FaceBrief(sight.Read(CubeSight::Face::Right)));
+        .arg(FaceBrief(sight, CubeSight::Face::Top), FaceBrief(sight, CubeSight::Face::Left),
+             FaceBrief(sight, CubeSight::Face::Right));
 }

@@ -40,7 +40,7 @@ public:
     QString Colour(Int16 code) const;
 
 private:
-    QString FaceBrief(const CubeSight::Reading& reading) const;
+    QString FaceBrief(const CubeSight& sight, CubeSight::Face face) const;
 
     std::array<QString, 6> colours_;
     std::array<QString, 3> firstRows_;

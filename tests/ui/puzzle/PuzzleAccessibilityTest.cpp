@@ -40,18 +40,31 @@ QString ColourWord(int code)
 }
 
 // The text a reader should hear for the tiles as drawn: read back from the pixels, so words and picture agree.
-QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn, bool solved)
+// A row's colours in runs, a run's count before its colour, a row of one colour that colour alone, a row like the
+// one above "same", the face named on its first row.
+QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn)
 {
     QStringList lines;
     for (std::size_t face = 0; face < 3; ++face) {
         for (std::size_t row = 0; row < 4; ++row) {
-            QStringList colours;
+            const auto tile = [&](std::size_t r, std::size_t column) { return drawn[face][4 * r + column]; };
+            bool again = row > 0;
             for (std::size_t column = 0; column < 4; ++column)
-                colours << ColourWord(drawn[face][4 * row + column]);
-            lines << QStringLiteral("%1 face row %2, %3.").arg(FaceNames[face]).arg(row + 1).arg(colours.join(", "));
+                again = again && tile(row, column) == tile(row - 1, column);
+            QStringList runs;
+            for (std::size_t start = 0; start < 4;) {
+                std::size_t end = start;
+                while (end < 4 && tile(row, end) == tile(row, start))
+                    ++end;
+                runs << (end - start == 1 ? ColourWord(tile(row, start))
+                                          : QStringLiteral("%1 %2").arg(end - start).arg(ColourWord(tile(row, start))));
+                start = end;
+            }
+            const QString colours = runs.size() == 1 ? ColourWord(tile(row, 0)) : runs.join(' ');
+            const QString words = again ? QStringLiteral("same") : colours;
+            lines << (row == 0 ? FaceNames[face] + ' ' + words : words);
         }
     }
-    lines << (solved ? QStringLiteral("The cube is solved.") : QStringLiteral("The cube is not solved yet."));
     return lines.join('\n');
 }
 
@@ -90,17 +103,31 @@ QString Report(WindowHarness& harness)
 // The spoken colours of the visible faces by face name, row and column (all 1 to 4).
 using SpokenFaces = std::map<QString, std::array<std::array<QString, 4>, 4>>;
 
+// The tiles back from the picture's lines: four a face, the face's name first on its first, a count before the
+// colour of a run, "same" for the row above.
 SpokenFaces ParseSpoken(const QString& spoken)
 {
     SpokenFaces faces;
-    for (const QString& line : spoken.split('\n')) {
-        QStringList parts = line.chopped(1).split(QStringLiteral(", ")); // "Left face row 2", then four colours
-        if (parts.size() != 5)
+    const QStringList lines = spoken.split('\n');
+    for (int line = 0; line < lines.size() && line < 12; ++line) {
+        const QString& face = FaceNames[static_cast<std::size_t>(line / 4)];
+        const auto row = static_cast<std::size_t>(line % 4);
+        QStringList words = lines[line].split(' ');
+        if (row == 0)
+            words.removeFirst();
+        auto& cells = faces[face][row];
+        if (words == QStringList {QStringLiteral("same")}) {
+            cells = faces[face][row - 1];
             continue;
-        const QStringList head = parts.takeFirst().split(' ');
-        const int row = head.last().toInt();
-        for (int column = 0; column < 4; ++column)
-            faces[head.first()][static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)] = parts[column];
+        }
+        std::size_t column = 0;
+        for (qsizetype i = 0; i < words.size() && column < 4; ++i) {
+            bool isCount = false;
+            const int count = words[i].toInt(&isCount);
+            const QString colour = isCount ? words[++i] : words[i];
+            for (int k = 0; k < (isCount ? count : words.size() == 1 ? 4 : 1) && column < 4; ++k)
+                cells[column++] = colour;
+        }
     }
     return faces;
 }
@@ -160,13 +187,13 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
     QVERIFY(cube->state().readOnly);
     QVERIFY(cube->text(QAccessible::Description).contains(QStringLiteral("one row a line")));
     QVERIFY(cube->text(QAccessible::Name).startsWith(QStringLiteral("Top ")));
-    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 
     // After layer moves and a whole-cube turn the words still match the pixels.
     for (const QString& button :
          {QStringLiteral("ButtonFlip(5)"), QStringLiteral("ButtonCube(3)"), QStringLiteral("ButtonFlip(26)")}) {
         WindowHarness::Click(harness.Button(button));
-        QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
+        QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
     }
     // A reader going line by line gets one row per line.
     QAccessibleTextInterface* text = cube->textInterface();
@@ -201,10 +228,10 @@ void PuzzleAccessibilityTest::eachLineStandsOnItsOwnAndKeepsItsPlace()
         return starts;
     };
     const QList<int> before = lineStarts();
-    QCOMPARE(before.size(), 13);
+    QCOMPARE(before.size(), 12);
     int lastBottom = -1;
-    for (int line = 0; line < 13; ++line) {
-        const int end = line + 1 < 13 ? before[line + 1] : text->characterCount();
+    for (int line = 0; line < 12; ++line) {
+        const int end = line + 1 < 12 ? before[line + 1] : text->characterCount();
         const QRect first = text->characterRect(before[line]);
         QVERIFY(first.top() > lastBottom);
         for (int offset = before[line]; offset < end; ++offset) {
@@ -237,29 +264,23 @@ void PuzzleAccessibilityTest::eachActionIsReportedAsTheEngineSaysIt()
     };
     harness.Action(QStringLiteral("Menu2Flips"))->trigger();
     const std::vector<Int16>& log = harness.Window().Game().MoveLog();
-    const QString start = QStringLiteral("Top yellow but row 3 cyan, cyan, cyan, magenta. Left magenta but row 4 blue. "
-                                         "Right every column cyan, cyan, cyan, magenta but column 2 green.");
-    QCOMPARE(Report(harness), QStringLiteral("New game, 2 random rotations. ") + start);
+    const QString start = QStringLiteral("Top yellow but row 3, left magenta but row 4, right mixed.");
+    QCOMPARE(Report(harness), QStringLiteral("New game, 2 rotations. ") + start);
     press("ButtonSolve");
     QCOMPARE(nameOf(CubeState::InverseMove(log[1])), QStringLiteral("Right column 2 down"));
-    QCOMPARE(Report(harness), QStringLiteral("Hint 1 of 2, Right column 2 down. Top row 3 yellow. Right column 2 cyan, "
-                                             "cyan, cyan, magenta."));
+    QCOMPARE(Report(harness), QStringLiteral("Hint 1 of 2, Right column 2 down."));
     press("ButtonSolve");
-    QCOMPARE(Report(harness), QStringLiteral("You did it! Hint 2 of 2, %1. Left row 4 magenta. Right row 4 cyan.")
-                                  .arg(nameOf(CubeState::InverseMove(log[0]))));
+    QCOMPARE(Report(harness), QStringLiteral("You did it! Hint 2 of 2, %1.").arg(nameOf(CubeState::InverseMove(log[0]))));
     press("ButtonStartOver");
-    QCOMPARE(Report(harness), QStringLiteral("Back to the start, hints on. ") + start);
+    QCOMPARE(Report(harness), QStringLiteral("Back to the start, hints on."));
     press("ButtonFlip(1)");
-    QCOMPARE(Report(harness), QStringLiteral("Row 2 to the right. Left row 2 blue, blue, yellow, blue. Right row 2 "
-                                             "magenta. Hints off until Start Over."));
+    QCOMPARE(Report(harness), QStringLiteral("Left row 2, 2 blue yellow blue. Hints off."));
     press("ButtonFlip(0)");
-    QVERIFY(Report(harness).startsWith(QStringLiteral("Row 1 to the right. Left row 1 ")));
-    QVERIFY(Report(harness).contains(QStringLiteral(" Top turned, ")));
-    QVERIFY(!Report(harness).contains(QStringLiteral("Hints off")));
+    QCOMPARE(Report(harness), QStringLiteral("Left row 1, 2 blue yellow blue."));
     press("ButtonCube(0)");
-    QVERIFY(Report(harness).startsWith(QStringLiteral("Cube left to right. Top ")));
+    QVERIFY(Report(harness).startsWith(QStringLiteral("Top ")));
     // What the reports said of the strips agrees with the cube's full reading, which agrees with the pixels.
-    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
 
 void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead_data()
@@ -290,7 +311,7 @@ void PuzzleAccessibilityTest::everyChangeOfTheCubeIsRead()
     const QString before = SpokenCube(harness);
     change(harness);
     QVERIFY(SpokenCube(harness) != before);
-    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes(), false));
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
 
 void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
@@ -322,11 +343,13 @@ void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
     QVERIFY(!notice->state().invisible);
     QVERIFY(Report(harness).startsWith(QStringLiteral("You did it! Hint 2 of 2, ")));
     QCOMPARE(QApplication::focusWidget(), firstCubeButton);
-    QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
-    // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays.
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
+    // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays, unsaid again:
+    // the report is the faces the turn brought into view.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!notice->state().invisible);
-    QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
+    QCOMPARE(Report(harness), QStringLiteral("Top yellow, left blue, right magenta."));
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
 
 void PuzzleAccessibilityTest::ownMoveThatWinsLeavesTheFocusAlone()
@@ -347,7 +370,8 @@ void PuzzleAccessibilityTest::ownMoveThatWinsLeavesTheFocusAlone()
     auto* youWon = harness.Window().centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     QVERIFY(youWon->isVisible());
     QCOMPARE(QApplication::focusWidget(), first);
-    QVERIFY(SpokenCube(harness).endsWith(QStringLiteral("\nThe cube is solved.")));
+    QCOMPARE(Report(harness), QStringLiteral("You did it! %1.").arg(first->accessibleName()));
+    QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
 
 void PuzzleAccessibilityTest::buttonNamesAreShortDistinctAndDescribed()

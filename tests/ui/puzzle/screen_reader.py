@@ -165,7 +165,8 @@ def screen_pixels():
 
 
 def drawn_text(cube, solved):
-    """The cube's text as the pixels show it: each tile's fill read at its centre."""
+    """The cube's text as the pixels show it: each tile's fill read at its centre, a row in runs of one colour
+    (the count before the colour), a row like the one above "same", the face named on its first row."""
     extents = Atspi.Component.get_extents(cube, Atspi.CoordType.SCREEN)
     width, rgb = screen_pixels()
     lines = []
@@ -181,8 +182,18 @@ def drawn_text(cube, solved):
                 offset = 3 * ((extents.y + y - 80) * width + extents.x + x - 99)
                 pixel = tuple(rgb[offset:offset + 3])
                 words.append(COLOURS.get(pixel, "rgb%s" % (pixel,)))
-            lines.append("%s face row %d, %s." % (face, row + 1, ", ".join(words)))
-    lines.append("The cube is solved." if solved else "The cube is not solved yet.")
+            runs = []
+            for word in words:
+                if runs and runs[-1][1] == word:
+                    runs[-1][0] += 1
+                else:
+                    runs.append([1, word])
+            said = runs[0][1] if len(runs) == 1 else " ".join(
+                w if n == 1 else "%d %s" % (n, w) for n, w in runs)
+            if row > 0 and words == previous:
+                said = "same"
+            previous = words
+            lines.append("%s %s" % (face, said) if row == 0 else said)
     return "\n".join(lines)
 
 
@@ -249,13 +260,13 @@ check(all(b.get_description() for b in buttons), "a button has no description")
 cube = [n for n in find_all(frame, "label") if "one row a line" in n.get_description()]
 check(len(cube) == 1, "no label reads the cube")
 cube = cube[0]
-check(cube.get_name().startswith("Top "), "the cube's name is not its compact reading: %s" % cube.get_name())
+check(cube.get_name().startswith("Top "), "the cube's name is not its faces in brief: %s" % cube.get_name())
 notice = find_one(frame, "label", "You did it!")
 check(notice is not None, "the win label is not read")
 check("showing" not in states(notice), "the win shows before the game is won")
 report = find_one(frame, "notification")
 check(report is not None, "no notification speaks the reports")
-check(report.get_name().startswith("New game, 2 random rotations. Top "),
+check(report.get_name().startswith("New game, 2 rotations. Top "),
       "the first game was not reported: %s" % report.get_name())
 print("the cube reads:\n" + cube_matches_screen(cube, False))
 

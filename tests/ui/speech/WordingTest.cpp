@@ -23,8 +23,7 @@ const ScrambleScript TwoMoveGame {{1, 3, 2}, 5, {3, 9}};
 // The cube as the two-move game's scramble leaves it.
 CubeState TwoMoveScramble();
 
-const QString TwoMoveStart = QStringLiteral("Top yellow but row 3 cyan, cyan, cyan, magenta. Left magenta but row 4 "
-                                            "blue. Right every column cyan, cyan, cyan, magenta but column 2 green.");
+const QString TwoMoveStart = QStringLiteral("Top yellow but row 3, left magenta but row 4, right mixed.");
 
 // A game played on the engine alone, worded as the window words it.
 class WordedGame {
@@ -65,9 +64,9 @@ class WordingTest : public QObject {
 
 private slots:
     void eachActionOfAGameIsWorded();
-    void fullReadingKeepsEachLineInPlace();
-    void compactReadingSaysEachFaceOnce_data();
-    void compactReadingSaysEachFaceOnce();
+    void pictureLinesSayEachRowInRuns();
+    void summarySaysEachFaceBriefly_data();
+    void summarySaysEachFaceBriefly();
     void turnButtonsAreNamedAsTheyMove_data();
     void turnButtonsAreNamedAsTheyMove();
     void turnButtonNamesAreShortDistinctAndSpeakable();
@@ -77,26 +76,19 @@ private slots:
 void WordingTest::eachActionOfAGameIsWorded()
 {
     // The two-move game by every kind of action, in order: a hint is named after the button of its move, the move
-    // that wins says so first, the first own move says the hints are off and the second does not.
+    // that wins says so first, a move of one's own the strip it brought into view, the first own move that the
+    // hints are off and the second not, a whole-cube turn the faces in brief.
     using Step = std::function<void(Puzzle&)>;
     const std::vector<std::pair<Step, QString>> steps {
-        {[](Puzzle&) {}, QStringLiteral("New game, 2 random rotations. ") + TwoMoveStart},
-        {[](Puzzle& p) { p.ButtonSolve_Click(); },
-         QStringLiteral(
-             "Hint 1 of 2, Right column 2 down. Top row 3 yellow. Right column 2 cyan, cyan, cyan, magenta.")},
-        {[](Puzzle& p) { p.ButtonSolve_Click(); },
-         QStringLiteral("You did it! Hint 2 of 2, Row 4 to the left. Left row 4 magenta. Right row 4 cyan.")},
-        {[](Puzzle& p) { p.ButtonStartOver_Click(); }, QStringLiteral("Back to the start, hints on. ") + TwoMoveStart},
-        {[](Puzzle& p) { p.ButtonFlip_Click(1); },
-         QStringLiteral("Row 2 to the right. Left row 2 blue, blue, yellow, blue. Right row 2 magenta. Hints off until "
-                        "Start Over.")},
-        {[](Puzzle& p) { p.ButtonFlip_Click(0); },
-         QStringLiteral("Row 1 to the right. Left row 1 blue, blue, yellow, blue. Right row 1 magenta. Top turned, "
-                        "yellow but column 3 magenta, cyan, cyan, cyan.")},
-        {[](Puzzle& p) { p.ButtonCube_Click(0); },
-         QStringLiteral("Cube left to right. Top yellow but row 2 magenta, cyan, cyan, cyan. Left every column red, "
-                        "red, blue, red but column 3 red, red, yellow, yellow. Right every row blue, blue, yellow, "
-                        "blue but row 3 magenta, row 4 blue.")},
+        {[](Puzzle&) {}, QStringLiteral("New game, 2 rotations. ") + TwoMoveStart},
+        {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("Hint 1 of 2, Right column 2 down.")},
+        {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("You did it! Hint 2 of 2, Row 4 to the left.")},
+        {[](Puzzle& p) { p.ButtonCube_Click(3); }, QStringLiteral("Top red, left yellow, right cyan.")},
+        {[](Puzzle& p) { p.ButtonStartOver_Click(); }, QStringLiteral("Back to the start, hints on.")},
+        {[](Puzzle& p) { p.ButtonFlip_Click(1); }, QStringLiteral("Left row 2, 2 blue yellow blue. Hints off.")},
+        {[](Puzzle& p) { p.ButtonFlip_Click(0); }, QStringLiteral("Left row 1, 2 blue yellow blue.")},
+        {[](Puzzle& p) { p.ButtonFlip_Click(16); }, QStringLiteral("Right column 1, green.")},
+        {[](Puzzle& p) { p.ButtonCube_Click(0); }, QStringLiteral("Top mixed, left mixed, right mixed.")},
     };
     WordedGame game;
     for (const auto& [step, words] : steps) {
@@ -105,37 +97,50 @@ void WordingTest::eachActionOfAGameIsWorded()
     }
 }
 
-void WordingTest::fullReadingKeepsEachLineInPlace()
+void WordingTest::pictureLinesSayEachRowInRuns()
 {
-    // One line a row, then whether it is solved; each line as long as it can be, so a change of colours never
-    // moves where a line starts.
+    // One line a row, the face named on its first, runs of a colour said once with their count, a row like the one
+    // above "same"; each line as long as it can be, so a change of colours never moves where a line starts.
     const CubeWording wording;
     const QStringList solved = wording.Full(CubeSight(SolvedCube())).split('\n');
     const QStringList mixed = wording.Full(CubeSight(TwoMoveScramble())).split('\n');
-    QCOMPARE(solved.size(), 13);
-    QCOMPARE(mixed.size(), 13);
-    for (int line = 0; line < 13; ++line)
+    QCOMPARE(solved.size(), 12);
+    QCOMPARE(mixed.size(), 12);
+    for (int line = 0; line < 12; ++line)
         QCOMPARE(mixed[line].size(), solved[line].size());
-    QCOMPARE(solved[0].trimmed(), QStringLiteral("Top face row 1, yellow, yellow, yellow, yellow."));
-    QCOMPARE(solved[4].trimmed(), QStringLiteral("Left face row 1, blue, blue, blue, blue."));
-    QCOMPARE(solved[11].trimmed(), QStringLiteral("Right face row 4, magenta, magenta, magenta, magenta."));
-    QCOMPARE(solved[12].trimmed(), QStringLiteral("The cube is solved."));
-    QCOMPARE(mixed[12].trimmed(), QStringLiteral("The cube is not solved yet."));
+    const auto trimmed = [](const QStringList& lines) {
+        QStringList words;
+        for (const QString& line : lines)
+            words << line.trimmed();
+        return words;
+    };
+    QCOMPARE(trimmed(solved), QStringList({"Top yellow", "same", "same", "same", "Left blue", "same", "same", "same",
+                                           "Right magenta", "same", "same", "same"}));
+    QCOMPARE(trimmed(mixed), QStringList({"Top yellow", "same", "3 cyan magenta", "yellow", "Left magenta", "same",
+                                          "same", "blue", "Right cyan green 2 cyan", "same", "same", "magenta green 2 magenta"}));
 }
 
-void WordingTest::compactReadingSaysEachFaceOnce_data()
+void WordingTest::summarySaysEachFaceBriefly_data()
 {
     QTest::addColumn<CubeState>("cube");
     QTest::addColumn<QString>("words");
-    QTest::newRow("solved") << SolvedCube() << QStringLiteral("Top all yellow. Left all blue. Right all magenta.");
+    QTest::newRow("solved") << SolvedCube() << QStringLiteral("Top yellow, left blue, right magenta.");
     QTest::newRow("two-move scramble") << TwoMoveScramble() << TwoMoveStart;
+    CubeState twoRows = SolvedCube();
+    twoRows.ApplyMove(0);
+    twoRows.ApplyMove(2);
+    QTest::newRow("rows 1 and 3 moved") << twoRows << QStringLiteral("Top yellow, left half red, right half blue.");
+    CubeState oneColumn = SolvedCube();
+    oneColumn.ApplyMove(5);
+    QTest::newRow("column 2 moved") << oneColumn
+                                    << QStringLiteral("Top yellow but column 2, left blue but column 2, right magenta.");
 }
 
-void WordingTest::compactReadingSaysEachFaceOnce()
+void WordingTest::summarySaysEachFaceBriefly()
 {
     QFETCH(CubeState, cube);
     QFETCH(QString, words);
-    QCOMPARE(CubeWording().Compact(CubeSight(cube)), words);
+    QCOMPARE(CubeWording().Summary(CubeSight(cube)), words);
 }
 
 void WordingTest::turnButtonsAreNamedAsTheyMove_data()
