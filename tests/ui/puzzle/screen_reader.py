@@ -209,38 +209,44 @@ def cube_matches_screen(cube, solved):
                     % (cube_lines(cube), drawn_text(cube, solved)), seconds=5)
 
 
-STRIP = re.compile(r"(Top|Left|Right) (row|column) (\d) (.+)")
+STRIP = re.compile(r"(Top|Left|Right) (row|column) (\d), (.+)")
+
+
+def tiles(words):
+    """The four colours of a strip said in runs: "2 red blue green"."""
+    parts, out = words.split(" "), []
+    while parts:
+        word = parts.pop(0)
+        out += [parts.pop(0)] * int(word) if word.isdigit() else [word]
+    return out * 4 if len(out) == 1 else out
 
 
 def report_matches_screen(words, drawn):
-    """Every strip a report reads ("Left row 2 red, red, blue, red", "Right column 1 green") as the pixels show
-    it; returns how many it read."""
+    """Every strip a report reads ("Left row 2, 2 red blue red", "Right column 1, green") as the pixels show it;
+    returns how many it read."""
     rows = {}
-    for line in drawn.split("\n")[:12]:
-        head, colours = line[:-1].split(", ", 1)
-        face, _, _, row = head.split(" ")
-        rows[(face, int(row))] = colours.split(", ")
+    for number, line in enumerate(drawn.split("\n")[:12]):
+        face, row = FACES[number // 4], number % 4 + 1
+        said = line.split(" ", 1)[1] if row == 1 else line
+        rows[(face, row)] = rows[(face, row - 1)] if said == "same" else tiles(said)
     count = 0
     for sentence in words.split(". "):
         match = STRIP.fullmatch(sentence.rstrip("."))
         if not match:
             continue
-        face, kind, index, said = match.group(1), match.group(2), int(match.group(3)), match.group(4).split(", ")
-        if not set(said) <= set(COLOURS.values()):
-            continue  # a button's name, such as "Right column 3 down"
+        face, kind, index, said = match.group(1), match.group(2), int(match.group(3)), tiles(match.group(4))
         if kind == "row":
             seen = rows[(face, index)]
         else:
             seen = [rows[(face, row)][index - 1] for row in range(1, 5)]
-        check(said == seen or (len(said) == 1 and seen == said * 4),
-              "the report says %s, the screen shows %s" % (sentence, seen))
+        check(said == seen, "the report says %s, the screen shows %s" % (sentence, seen))
         count += 1
     return count
 
 
 def name_changes_of(cube_name_before):
-    return [e for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "label"
-            and e[3] != cube_name_before]
+    # The faces in brief may read alike before and after; the event must come all the same.
+    return [e for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "label"]
 
 
 # --- the reading ---
@@ -348,9 +354,8 @@ def press(name, said):
 
 
 wait_until_the_game_sends_events()
-for name, said in (("Row 2 to the right", "Row 2 to the right. Left row 2 "), ("Cube left to top", "Cube left to top. Top "),
-                  ("Right column 3 down", "Right column 3 down. Top row 2 "),
-                  ("Start Over", "Back to the start, hints on. Top ")):
+for name, said in (("Row 2 to the right", "Left row 2, "), ("Cube left to top", "Top "),
+                  ("Right column 3 down", "Top row 2, "), ("Start Over", "Back to the start, hints on.")):
     press(name, said)
 
 # The hints by keyboard, as a player by ear works them: Tab from Start Over to Next Hint, then Space.

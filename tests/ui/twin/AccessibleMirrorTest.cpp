@@ -100,13 +100,13 @@ void AccessibleMirrorTest::controlsInFocusOrderWithTheirWords()
     }
     QCOMPARE(offered, expected);
 
-    // The cube's lines under the compact reading, and nothing said of the picture besides.
+    // The cube's lines under its faces in brief, and nothing said of the picture besides.
     const auto* picture = harness.Window().findChild<CubePicture*>();
     const auto cube = std::find_if(window.texts.begin(), window.texts.end(),
                                    [picture](const TwinText& text) { return text.heading == picture->SpokenName(); });
     QVERIFY(cube != window.texts.end());
     QCOMPARE(cube->lines, picture->SpokenText().split(QLatin1Char('\n')));
-    QCOMPARE(cube->lines.size(), 13);
+    QCOMPARE(cube->lines.size(), 12);
     // The win label is hidden, so no message stands beside the cube.
     QCOMPARE(window.texts.size(), 1U);
 }
