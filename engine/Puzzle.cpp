@@ -80,8 +80,9 @@ void Puzzle::Scramble()
         TurnCube(random_.DrawBelow(4));
     }
 
-    // The rule's own step, kept as stated: seeds 21 to 23 become 25 to 27. It changes no choice, since every
-    // seed above 15 picks the right-face table either way (eight of the 24 seeds pick each table).
+    // A seed above 20 is raised by 4, so 21 to 23 become the right-face moves 25 to 27. The seed only picks the
+    // first successor table by its axis class, and every seed above 15 picks the right-face table either way, so
+    // the step changes no choice (eight of the 24 seeds pick each table).
     Int16 previous = random_.DrawBelow(24);
     if (previous > 20) {
         previous = static_cast<Int16>(previous + 4);

@@ -2,6 +2,9 @@
 
 #include "CommandLine.h"
 
+// X11 and Wayland systems: the manual page, the X11 option -display, and a virtual X server for a machine
+// without a display.
+
 QString PlatformHelp::Description()
 {
     return CommandLine::tr("Turn the layers of a 4×4×4 color cube until every face shows a single color.\n"
