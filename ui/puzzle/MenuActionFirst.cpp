@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -27,47 +26,46 @@ MenuActionFirst::MenuActionFirst(QMenu& menu, std::vector<QAction*> items, Choic
     }
 }
 
-QAction* MenuActionFirst::Chosen(QEvent* event) const
+QAction* MenuActionFirst::Triggering() const
 {
-    QAction* action = nullptr;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::KeyboardModifiers())
-            return nullptr;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
-            action = menu_.activeAction();
-        } else {
-            // An access key chooses its item at once only when no other item of the menu shares it.
-            const QKeySequence pressed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key->key())));
-            const QList<QAction*> actions = menu_.actions();
-            std::vector<QAction*> sharing;
-            std::copy_if(actions.begin(), actions.end(), std::back_inserter(sharing), [&pressed](const QAction* item) {
-                return item->isVisible() && QKeySequence::mnemonic(item->text()) == pressed;
-            });
-            if (sharing.size() == 1)
-                action = sharing.front();
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            action = menu_.actionAt(mouse->position().toPoint());
-    }
-    if (action == nullptr || !action->isEnabled() || std::find(items_.begin(), items_.end(), action) == items_.end())
+    QAction* highlighted = menu_.activeAction();
+    if (highlighted == nullptr || std::find(items_.begin(), items_.end(), highlighted) == items_.end())
         return nullptr;
-    return action;
+    // A menu closes while handling a key for a choice, Escape or Alt; while handling a release, for a choice of
+    // the item under it or because the mouse left the highlighted item.
+    switch (handling_) {
+    case QEvent::KeyPress:
+        return closingKey_ ? nullptr : highlighted;
+    case QEvent::MouseButtonRelease:
+        return menu_.actionAt(releasedAt_) == highlighted ? highlighted : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 bool MenuActionFirst::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &menu_)
         return false;
-    QAction* action = Chosen(event);
-    if (action == nullptr)
+    if (event->type() == QEvent::Close) {
+        if (QAction* item = Triggering()) {
+            choice_(item, false);
+            // Should Qt not trigger it after all, the next trigger is a choice of its own.
+            ranEarly_ = item;
+            QTimer::singleShot(0, this, [this] { ranEarly_ = nullptr; });
+        }
         return false;
-    choice_(action, false);
-    // Qt goes on to close the menu and trigger the item, as for any other; should it not trigger it after all,
-    // the next trigger is a choice of its own.
-    ranEarly_ = action;
-    QTimer::singleShot(0, this, [this] { ranEarly_ = nullptr; });
+    }
+    if (!event->isInputEvent())
+        return false;
+    // Qt handles the event once this returns, and a close it causes comes within that.
+    handling_ = event->type();
+    if (handling_ == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        closingKey_ = key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Alt;
+    } else if (handling_ == QEvent::MouseButtonRelease) {
+        releasedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+    }
+    QTimer::singleShot(0, this, [this] { handling_ = QEvent::None; });
     return false;
 }
