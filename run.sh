@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the game in build/ (Release) and starts it.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
 . "$(dirname "$0")/scripts/common.sh"
 
 quarvex_require_display

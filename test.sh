@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds everything and runs the whole suite through CTest.
 set -euo pipefail
+# shellcheck source=scripts/common.sh
 . "$(dirname "$0")/scripts/common.sh"
 
 usage() {

@@ -29,7 +29,12 @@ export QT_QPA_PLATFORM=xcb LANG=${LANG:-C.UTF-8}
 results=$(mktemp)
 helpers=()
 runtime=
-trap 'rm -rf "$results" $runtime; for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+stop_helpers() {
+  rm -rf "$results" $runtime
+  local pid
+  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap stop_helpers EXIT
 
 if [ "$accessibility" = --accessibility ]; then
   # Settings from their defaults and sockets in a folder of the run's own: nothing lands in the user's home.

@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh (sourced, not run). Sets QUARVEX_ROOT and the helpers below.
 
+# shellcheck disable=SC2034 # for the scripts that source this file
 QUARVEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Qt wants a UTF-8 locale and warns without one; a bare system often sets none.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-format, clang-tidy (each with its checked-in settings) and cppcheck over Quarvex's own sources; any
-# finding fails.
+# Runs shellcheck over every shell script of the tree, then clang-format, clang-tidy (each with its checked-in
+# settings) and cppcheck over Quarvex's own sources; any finding fails.
 # Usage: scripts/lint.sh BUILD_DIR   (a configured, built tree: it needs compile_commands.json and generated headers)
 set -euo pipefail
 
@@ -25,9 +25,19 @@ fi
 
 status=0
 
+cd "$root"
+# The tracked shell scripts: those named *.sh and those whose first line starts a shell (run.sh, .ci/run …).
+scripts=()
+while IFS= read -r -d '' file; do
+  if [[ "$file" == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*[/ ](ba)?sh$'; then scripts+=("$file"); fi
+done < <(git ls-files -z)
+echo "lint: shellcheck over ${#scripts[@]} scripts"
+# Findings at severity warning and above fail; a script's disable names its reason (.shellcheckrc: how they find
+# what they source).
+shellcheck --severity=warning --external-sources "${scripts[@]}" || status=1
+
 echo "lint: clang-format"
 # Every C++ file of ours, formatted as .clang-format says; a difference is a finding.
-cd "$root"
 if ! find engine ui app tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run --Werror; then
   status=1

@@ -11,6 +11,7 @@ game=$(realpath "${1:-$root/build/quarvex}")
 folder=$(realpath "${2:-$root/docs}")
 [ -x "$game" ] || { echo "$0: no game at $game (run ./run.sh or ./test.sh first)" >&2; exit 1; }
 need_inside="import convert identify"
+# shellcheck source=../tests/support/xvfb_session.sh
 . "$root/tests/support/xvfb_session.sh" "$0" "$@"
 
 start_game "$game"

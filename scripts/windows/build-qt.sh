@@ -9,6 +9,7 @@
 #   QUARVEX_CACHE_DIR   cache root (default ~/.cache/quarvex, where the other tools the tests build are kept)
 #   QUARVEX_QT_JOBS     parallel jobs for Qt's build (default: QUARVEX_JOBS, at most 6)
 set -euo pipefail
+# shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
 
 toolchain="$QUARVEX_ROOT/cmake/windows/mingw-w64-x86_64.cmake"

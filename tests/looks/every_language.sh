@@ -10,7 +10,7 @@ out=${2:?usage: $0 BUILD_DIR OUT_DIR}
 shots=$build/tests/looks/quarvex_window_shots
 [ -x "$shots" ] || { echo "$0: $shots not built (./test.sh builds it)" >&2; exit 2; }
 mkdir -p "$out"
-languages=(en $(ls "$build/translations" | sed -n 's/^quarvex_\(.*\)\.qm$/\1/p'))
+mapfile -t languages < <(echo en; ls "$build/translations" | sed -n 's/^quarvex_\(.*\)\.qm$/\1/p')
 for language in "${languages[@]}"; do
   case $language in
     en) locale=en_US ;;

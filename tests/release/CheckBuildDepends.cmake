@@ -14,6 +14,7 @@ set(not_build_depends
   clang-tidy        # the lint (./test.sh --lint)
   clang-format
   cppcheck
+  shellcheck
   libclang-rt-14-dev # the sanitizer build (./test.sh --sanitize)
   valgrind          # memcheck.GameUnderValgrind skips without it; valgrind is not on every architecture
 )

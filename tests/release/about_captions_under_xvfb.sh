@@ -8,6 +8,7 @@ set -euo pipefail
 app=${1:?usage: $0 PROGRAM [SCREENSHOT.png]}
 screenshot=${2:-}
 need_inside="import convert"
+# shellcheck source=../support/xvfb_session.sh
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 "$app" 2>"$work/app.log" &

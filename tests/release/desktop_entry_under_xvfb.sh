@@ -8,6 +8,7 @@ set -euo pipefail
 entry=${1:?usage: $0 DESKTOP_ENTRY INSTALLED_GAME}
 game=${2:?usage: $0 DESKTOP_ENTRY INSTALLED_GAME}
 need_inside="gio"
+# shellcheck source=../support/xvfb_session.sh
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 PATH=/usr/bin:/bin gio launch "$entry" 2>"$work/gio.log" || fail "gio launch failed: $(cat "$work/gio.log")"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts that check the packages on a fresh Debian 12 (sourced, not run; as root).
 # start_work NAME      stops unless run as root; makes $work, a folder under /var/tmp, and $target, the root's
 #                      place in it, both removed at exit with the root's mounts undone (QUARVEX_KEEP_ROOT=1 keeps

@@ -14,6 +14,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+# shellcheck source=fresh_debian_root.sh
 . "$here/fresh_debian_root.sh"
 start_work quarvex-fresh-debian
 "$source_root/scripts/install-packages.sh" test package-check

@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 game=${1:?usage: $0 GAME}
 need_inside="Xvfb timeout"
+# shellcheck source=../support/xvfb_session.sh
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 live=$DISPLAY
 

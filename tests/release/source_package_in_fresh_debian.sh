@@ -19,6 +19,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+# shellcheck source=fresh_debian_root.sh
 . "$here/fresh_debian_root.sh"
 start_work quarvex-source-package
 "$source_root/scripts/install-packages.sh" build test package-check
@@ -72,9 +73,9 @@ step "dpkg-buildpackage as user builder, no network, no display, the suite in dh
 first=/srv/build
 build_in_root $first 022 UTC0 buildd-one "parallel=$jobs" first
 grep -E "tests passed|tests failed" "$work/first.log" | tail -n 1
-changes=$(ls "$target$first"/quarvex_"$version"_*.changes)
+changes=$(ls "$target$first/quarvex_${version}"_*.changes)
 grep -q "^Architecture: source" "$changes" && grep -q "\.deb$" "$changes" || fail "the .changes lacks source or binary"
-ls "$target$first"/*.deb | xargs -n 1 basename
+for deb in "$target$first"/*.deb; do basename "$deb"; done
 
 step "lintian --pedantic -I on the .changes"
 lintian --pedantic -I --tag-display-limit 0 "$changes" >"$work/lintian.log" 2>&1 || true
@@ -85,7 +86,7 @@ unexpected=$(grep -E "^[EW]: " "$work/lintian.log" | grep -v " initial-upload-cl
 grep -qE "^[EWIPX]: |^N: " "$work/lintian.log" || grep -q . "$changes" || fail "lintian read nothing"
 
 step "the package installed in the root, and its autopkgtest"
-deb=$(ls "$target$first"/quarvex_"$version"_*.deb)
+deb=$(ls "$target$first/quarvex_${version}"_*.deb)
 cp "$deb" "$target/tmp/quarvex.deb"
 in_root apt-get install -y -q --no-install-recommends /tmp/quarvex.deb >>"$work/apt.log" 2>&1 ||
   { tail -n 20 "$work/apt.log"; fail "the package did not install"; }
@@ -117,7 +118,7 @@ done
 
 step "the package target on this system: the same .deb"
 if [ -z "$(git -C "$source_root" status --porcelain --untracked-files=normal)" ]; then
-  deb=$(ls "$target$first"/quarvex_"$version"_*.deb)
+  deb=$(ls "$target$first/quarvex_${version}"_*.deb)
   (umask 077 && TZ=YST12 cmake --build "$build" --target package) >"$work/package.log" 2>&1 ||
     { tail -n 40 "$work/package.log"; fail "the package target failed"; }
   compare_debs "$deb" "$build/$(basename "$deb")"

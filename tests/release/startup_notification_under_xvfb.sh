@@ -5,6 +5,7 @@
 set -euo pipefail
 
 entry=${1:?usage: $0 DESKTOP_ENTRY}
+# shellcheck source=../support/xvfb_session.sh
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 # The system's Python, which the Debian package python3-xlib serves.

@@ -10,6 +10,7 @@ game=${1:?usage: $0 PATH_TO_QUARVEX SUPPRESSIONS}
 suppressions=${2:?usage: $0 PATH_TO_QUARVEX SUPPRESSIONS}
 skip_without="valgrind"
 need_inside="import compare"
+# shellcheck source=../support/xvfb_session.sh
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 fail_details() {

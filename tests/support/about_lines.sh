@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the tests that watch the About window's lines in screenshots of the real program (sourced): line_mask,
 # count_white and count_line_pixels. They need ImageMagick's convert.
 

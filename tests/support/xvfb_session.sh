@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the tests that drive the real game in a virtual X server with a window manager.
 # Usage, near the top of a test script:
 #   skip_without="valgrind"        # optional: tools whose absence skips the test (xvfb-run always does)
@@ -125,6 +126,7 @@ wait_for_exit() {
   exit_status=0
   for _ in $(seq "$2"); do
     if ! kill -0 "$1" 2>/dev/null; then
+      # shellcheck disable=SC2034 # for the test that sourced this file
       wait "$1" || exit_status=$?
       return 0
     fi

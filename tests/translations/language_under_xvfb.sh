@@ -6,6 +6,7 @@
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX_EXECUTABLE}
+# shellcheck source=../support/xvfb_session.sh
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 
 # Prints the UTF-8 title of the active window (xdotool's search reads the Latin-1 one, which "Über" is not).

@@ -9,7 +9,9 @@ game=${1:?usage: $0 QUARVEX.EXE WINE_RUN VERSION}
 wine_run=${2:?usage: $0 QUARVEX.EXE WINE_RUN VERSION}
 version=${3:?usage: $0 QUARVEX.EXE WINE_RUN VERSION}
 here=$(dirname "$0")
+# shellcheck source=../support/xvfb_session.sh
 . "$here/../support/xvfb_session.sh" "$0" "$@"
+# shellcheck source=wine_session.sh
 . "$here/wine_session.sh" "$wine_run"
 
 # Runs the game with the arguments given; leaves its output in $work/out, its errors in $work/err, its status in

@@ -14,8 +14,11 @@ wine_run=${2:?usage: $0 QUARVEX.EXE WINE_RUN SHOTS_DIR}
 shots=${3:?usage: $0 QUARVEX.EXE WINE_RUN SHOTS_DIR}
 need_inside="import convert identify"
 here=$(dirname "$0")
+# shellcheck source=../support/xvfb_session.sh
 . "$here/../support/xvfb_session.sh" "$0" "$@"
+# shellcheck source=../support/about_lines.sh
 . "$here/../support/about_lines.sh"
+# shellcheck source=wine_session.sh
 . "$here/wine_session.sh" "$wine_run"
 mkdir -p "$shots"
 windows_launcher "$game" "$work/quarvex"

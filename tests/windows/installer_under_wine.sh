@@ -10,7 +10,9 @@ wine_run=${2:?usage: $0 INSTALLER.EXE WINE_RUN VERSION PUBLISHER}
 version=${3:?usage: $0 INSTALLER.EXE WINE_RUN VERSION PUBLISHER}
 publisher=${4:?usage: $0 INSTALLER.EXE WINE_RUN VERSION PUBLISHER}
 here=$(dirname "$0")
+# shellcheck source=../support/xvfb_session.sh
 . "$here/../support/xvfb_session.sh" "$0" "$@"
+# shellcheck source=wine_session.sh
 . "$here/wine_session.sh" "$wine_run"
 
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarvex'

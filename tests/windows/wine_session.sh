@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the tests that run the Windows game under Wine on the virtual X server of xvfb_session.sh.
 # Usage, after sourcing xvfb_session.sh:  . "$(dirname "$0")/wine_session.sh" WINE_RUN
 # Gives the test a Wine prefix of its own (a copy of the build's, so parallel tests do not share a Wine desktop)
@@ -7,7 +8,7 @@
 wine_run=${1:?usage: . wine_session.sh WINE_RUN}
 # xvfb_session.sh chose Qt's xcb platform and a session bus for the Linux game; the Windows game has its own.
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-wine_prefix="$work/wine"
+wine_prefix="${work:?xvfb_session.sh is sourced first}/wine"
 cp -a "$("$wine_run" --ready)" "$wine_prefix"
 export QUARVEX_WINEPREFIX="$wine_prefix"
 wine_cleanup() {

@@ -9,7 +9,9 @@ set -euo pipefail
 app=${1:?usage: $0 QUARVEX_EXECUTABLE [SCREENSHOT.png]}
 screenshot=${2:-}
 need_inside="import convert"
+# shellcheck source=../../support/xvfb_session.sh
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
+# shellcheck source=../../support/about_lines.sh
 . "$(dirname "$0")/../../support/about_lines.sh"
 
 # Counts the pixels of picture $1, cropped to geometry $2, that have exactly colour $3.

@@ -9,6 +9,7 @@ set -euo pipefail
 
 game=${1:?usage: $0 PATH_TO_QUARVEX}
 need_inside="import convert"
+# shellcheck source=../../support/xvfb_session.sh
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 
 start_game "$game"

@@ -8,6 +8,7 @@ set -euo pipefail
 game=${1:?usage: $0 PATH_TO_QUARVEX [SCREENSHOT.png]}
 screenshot=${2:-}
 need_inside="import convert"
+# shellcheck source=../../support/xvfb_session.sh
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 
 # Waits up to 10 s for the game to end and checks its exit code.

@@ -10,6 +10,7 @@ set -euo pipefail
 game=${1:?usage: $0 QUARVEX_EXECUTABLE VERSION CREDIT EMAIL HOMEPAGE}
 skip_without="dbus-daemon"
 need_inside="import dbus-send"
+# shellcheck source=../../support/xvfb_session.sh
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 shift
 
