@@ -1,6 +1,7 @@
 // Guards every language the game ships: each caption whole in its fixed-size control in the fonts in force, push
 // buttons' clear of their bevel (with the package's fonts at the size it was laid out for), the access keys of each
-// menu and window distinct, and nothing but the product name and addresses left in English.
+// menu and window distinct, each rotation count's on its digit, and nothing but the product name and addresses left
+// in English.
 #include "AboutParts.h"
 #include "ButtonCaption.h"
 #include "FontSubstitutes.h"
@@ -175,6 +176,8 @@ private slots:
     void captionsFitTheirControls();
     void accessKeysAreDistinct_data() { AddLanguageRows(); }
     void accessKeysAreDistinct();
+    void rotationCountsTakeTheirDigit_data() { AddLanguageRows(); }
+    void rotationCountsTakeTheirDigit();
     void nothingIsLeftInEnglish_data() { AddLanguageRows(); }
     void nothingIsLeftInEnglish();
 };
@@ -293,6 +296,19 @@ void CaptionFitTest::accessKeysAreDistinct()
             QVERIFY2(added, qPrintable(group + QStringLiteral(": \"") + caption + QStringLiteral("\" and \"") +
                                        owner->second + QStringLiteral("\" share the key ") + key));
         }
+    }
+}
+
+void CaptionFitTest::rotationCountsTakeTheirDigit()
+{
+    QFETCH(QString, language);
+    Windows windows(language);
+    // In an open File menu the count's digit chooses it, ten's on the 0 (its 1 would be a second key of 1).
+    for (int count = 2; count <= 10; ++count) {
+        const QAction* item = windows.Puzzle().findChild<QAction*>(QStringLiteral("Menu%1Flips").arg(count));
+        QVERIFY(item != nullptr);
+        QVERIFY2(AccessKey(item->text()) == QString::number(count % 10),
+                 qPrintable(QStringLiteral("\"%1\" for %2").arg(item->text()).arg(count)));
     }
 }
 
