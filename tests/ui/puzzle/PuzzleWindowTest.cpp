@@ -5,7 +5,9 @@
 #include "CubePicture.h"
 #include "CubeState.h"
 #include "FontSubstitutes.h"
+#include "HowToPlay.h"
 #include "QtMessageBoxes.h"
+#include "TurnButtonWords.h"
 #include "WindowHarness.h"
 #include "WindowLooks.h"
 
@@ -43,13 +45,6 @@ const ScrambleScript MixedGame {{1, 3, 2}, 17, {3, 9, 14, 6, 11, 2, 13, 5, 8, 15
 
 // Turns 0, 0 and 2 add up to turn 0, which ButtonCube(2) undoes once the hints have solved the cube.
 const ScrambleScript HomeTurnsGame {{0, 0, 2}, 7, {4, 12}};
-
-const QString HowToPlay = QStringLiteral(
-    "QUARVEX\r\n\r\n"
-    "To solve the puzzle, rotate sections of the cube until every face of the cube is a solid color.\r\n\r\n"
-    "Use the small buttons to rotate a section of the cube.\r\n\r\n"
-    "Use the large buttons to rotate the entire cube.\r\n\r\n"
-    "For some hints, first click the Start Over button, then use the Next Hint button.");
 
 int Code(const Codes& codes, Face face, int tile)
 {
@@ -383,32 +378,27 @@ void PuzzleWindowTest::focusWalksEachRunOfLayerButtonsNeighbourToNeighbour()
 
 void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
 {
-    // The tooltip is the short detail the window has always shown; a screen reader's description says more, each
-    // its own. The short names are checked with the accessibility tests.
+    // Each of the 30 turn buttons carries its move's words from the one table that names the moves: the name a
+    // screen reader says, the detail after it and the tool tip (the words themselves are the speech tests').
     WindowHarness harness({FirstGame});
-    QSet<QString> hints;
-    QSet<QString> descriptions;
-    const auto buttons = harness.Window().centralWidget()->findChildren<QPushButton*>();
-    int turnButtons = 0;
-    for (const QPushButton* button : buttons) {
-        if (!button->objectName().startsWith(QStringLiteral("ButtonFlip")) &&
-            !button->objectName().startsWith(QStringLiteral("ButtonCube")))
-            continue;
-        ++turnButtons;
-        QVERIFY(button->toolTip().startsWith(QStringLiteral("Turn ")));
-        QVERIFY(button->accessibleDescription().size() > button->toolTip().size());
-        hints.insert(button->toolTip());
-        descriptions.insert(button->accessibleDescription());
+    std::vector<std::pair<QString, TurnButtonWords>> turnButtons;
+    turnButtons.reserve(CubeState::LayerMoves.size() + 6);
+    for (const Int16 move : CubeState::LayerMoves)
+        turnButtons.emplace_back(QStringLiteral("ButtonFlip(%1)").arg(move), TurnButtonWords::ForLayerMove(move));
+    for (Int16 turn = 0; turn < 6; ++turn)
+        turnButtons.emplace_back(QStringLiteral("ButtonCube(%1)").arg(turn), TurnButtonWords::ForCubeTurn(turn));
+    for (const auto& [object, words] : turnButtons) {
+        const QPushButton* button = harness.Button(object);
+        QCOMPARE(button->accessibleName(), words.name);
+        QCOMPARE(button->accessibleDescription(), words.description);
+        QCOMPARE(button->toolTip(), words.toolTip);
     }
-    QCOMPARE(turnButtons, 30);
-    QCOMPARE(hints.size(), 30);
-    QCOMPARE(descriptions.size(), 30);
-    QCOMPARE(harness.Button(QStringLiteral("ButtonFlip(1)"))->toolTip(),
-             QStringLiteral("Turn row 2 of the left face onto the right face"));
-    QCOMPARE(harness.Button(QStringLiteral("ButtonFlip(26)"))->toolTip(),
-             QStringLiteral("Turn row 2 of the top face, the strip above column 3 of the right face, down onto it"));
-    QCOMPARE(harness.Button(QStringLiteral("ButtonCube(0)"))->toolTip(),
-             QStringLiteral("Turn the whole cube: the left face to the right, the back-left face into view"));
+    const auto buttons = harness.Window().centralWidget()->findChildren<QPushButton*>();
+    const auto others = std::count_if(buttons.begin(), buttons.end(), [](const QPushButton* button) {
+        return !button->objectName().startsWith(QStringLiteral("ButtonFlip")) &&
+               !button->objectName().startsWith(QStringLiteral("ButtonCube"));
+    });
+    QCOMPARE(static_cast<std::size_t>(buttons.size() - others), turnButtons.size());
 }
 
 void PuzzleWindowTest::firstShowHasTheScrambledCubeAndNoWhite()
@@ -752,7 +742,7 @@ void PuzzleWindowTest::howToPlayShowsTheNineLines()
     QCOMPARE(box.parent, &harness.Window());
     QCOMPARE(box.title, QStringLiteral("Quarvex"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.text, HowToPlay);
+    QCOMPARE(box.text, HowToPlayText());
     QCOMPARE(box.text.split(QStringLiteral("\r\n")).size(), 9);
     QCOMPARE(box.text.count(QLatin1Char('\n')), box.text.count(QStringLiteral("\r\n")));
 }
@@ -789,7 +779,7 @@ void PuzzleWindowTest::howToPlayBoxIsARealOkOnlyBox()
         poll.stop();
         inspected = true;
         QCOMPARE(box->windowTitle(), QStringLiteral("Quarvex"));
-        QCOMPARE(box->text(), HowToPlay);
+        QCOMPARE(box->text(), HowToPlayText());
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box->buttons().size(), 1);

@@ -116,8 +116,9 @@ void WordingTest::pictureLinesSayEachRowInRuns()
     };
     QCOMPARE(trimmed(solved), QStringList({"Top yellow", "same", "same", "same", "Left blue", "same", "same", "same",
                                            "Right magenta", "same", "same", "same"}));
-    QCOMPARE(trimmed(mixed), QStringList({"Top yellow", "same", "3 cyan magenta", "yellow", "Left magenta", "same",
-                                          "same", "blue", "Right cyan green 2 cyan", "same", "same", "magenta green 2 magenta"}));
+    QCOMPARE(trimmed(mixed),
+             QStringList({"Top yellow", "same", "3 cyan magenta", "yellow", "Left magenta", "same", "same", "blue",
+                          "Right cyan green 2 cyan", "same", "same", "magenta green 2 magenta"}));
 }
 
 void WordingTest::summarySaysEachFaceBriefly_data()
@@ -133,7 +134,8 @@ void WordingTest::summarySaysEachFaceBriefly_data()
     CubeState oneColumn = SolvedCube();
     oneColumn.ApplyMove(5);
     QTest::newRow("column 2 moved") << oneColumn
-                                    << QStringLiteral("Top yellow but column 2, left blue but column 2, right magenta.");
+                                    << QStringLiteral(
+                                           "Top yellow but column 2, left blue but column 2, right magenta.");
 }
 
 void WordingTest::summarySaysEachFaceBriefly()
@@ -151,6 +153,8 @@ void WordingTest::turnButtonsAreNamedAsTheyMove_data()
     const auto layer = [](int move) { return TurnButtonWords::ForLayerMove(static_cast<Int16>(move)); };
     QTest::newRow("row right") << layer(0) << QStringLiteral("Row 1 to the right")
                                << QStringLiteral("Turn row 1 of the left face onto the right face");
+    QTest::newRow("row right, second") << layer(1) << QStringLiteral("Row 2 to the right")
+                                       << QStringLiteral("Turn row 2 of the left face onto the right face");
     QTest::newRow("row left") << layer(11) << QStringLiteral("Row 4 to the left")
                               << QStringLiteral("Turn row 4 of the right face onto the left face");
     QTest::newRow("left column up") << layer(5) << QStringLiteral("Left column 2 up")
