@@ -4,7 +4,8 @@ Usage: screen_reader.py VERSION CREDIT EMAIL HOMEPAGE
 Finds the game on the accessibility bus, checks the tree (button names, the cube's text, the report notification,
 the File menu's marks), presses buttons through their actions and keys, and checks after each change the cube's
 text and the spoken report against the screen's pixels and the events a reader is told; then the win, said first
-and before the focus moves, and the About window's texts.
+and before the focus moves, a new game from the File menu, said before the focus the menu hands back, and the About
+window's texts.
 Prints what it reads; exits non-zero at the first mismatch.
 """
 
@@ -316,17 +317,17 @@ def wait_until_the_game_sends_events():
     fail("the game never sent %s" % sorted(kinds - seen))
 
 
-def open_help_menu():
-    """Alt+H, again after Escape if the menu did not open: on a loaded machine the two keys can reach the game
-    far apart, and Alt alone only marks the menu bar."""
-    help_menu = find_one(frame, "menu item", "Help").get_child_at_index(0)
+def open_menu(title, keys):
+    """Opens a menu by its keys, again after Escape if it did not open: on a loaded machine the two keys can reach
+    the game far apart, and Alt alone only marks the menu bar."""
+    menu = find_one(frame, "menu item", title).get_child_at_index(0)
     for _ in range(3):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+h"], check=True)
-        if poll(lambda: "showing" in states(help_menu), 5):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
+        if poll(lambda: "showing" in states(menu), 5):
             return
         subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
         pump(0.5)
-    fail("Alt+H did not open the Help menu")
+    fail("%s did not open the %s menu" % (keys, title))
 
 
 def reports_shown():
@@ -398,8 +399,21 @@ cube_matches_screen(cube, True)
 check("showing" in states(notice), "one more press hid the win")
 print("one more press turned the whole cube and kept the win")
 
+# A new game from the File menu by its keys: its report comes before the focus the closing menu hands back to the
+# button, which a reader would read first (several seconds).
+open_menu("File", "alt+f")
+del events[:]
+subprocess.run(["xdotool", "key", "--clearmodifiers", "3"], check=True)
+wait_for(lambda: [e for e in reports_shown() if e[3].startswith("New game, 3 rotations.")], "the new game's report")
+pump(1.0)
+shown = [i for i, e in enumerate(events) if e[:3] == ("object:state-changed:showing", 1, "notification")]
+focused = [i for i, e in enumerate(events) if e[0] == "focus:" and e[2] == "push button"]
+check(focused, "the focus did not come back to a button after the File menu: %s" % events)
+check(min(shown) < min(focused), "the new game's report comes after the focus the menu hands back: %s" % events)
+print("the new game from the File menu was reported before the focus came back")
+
 # The About window, opened from the Help menu by its keys.
-open_help_menu()
+open_menu("Help", "alt+h")
 subprocess.run(["xdotool", "key", "--clearmodifiers", "a"], check=True)
 about = wait_for(lambda: find_one(game, "dialog", "About Quarvex"), "the About window")
 labels = wait_for(lambda: [n.get_name() for n in find_all(about, "label")] or None, "the About window's labels")
@@ -412,4 +426,4 @@ subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
 wait_for(lambda: find_one(game, "dialog", "About Quarvex") is None, "the About window to close")
 
 print("PASS: a reader started after the game reads the cube as drawn after every change, hears the win after "
-      "the focus move and reads the About window")
+      "the focus move, hears a new game before the focus the File menu hands back, and reads the About window")
