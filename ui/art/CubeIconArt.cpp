@@ -18,9 +18,11 @@
 
 namespace {
 
-// Below this step a tile's outline would leave it a pixel or two of colour, so the icon drops the grid
-// between tiles and keeps only the hexagon's outline and the edges between the three faces.
+// Below this step a tile's outline would leave it a pixel or two of colour, and the tiles themselves would be
+// specks: the smallest icons lay 2 x 2 tiles a face instead, each the colour most of its quarter of the cube's
+// face shows, without the grid between them: one outline, the hexagon's and the edges between the three faces.
 constexpr int SmallestGridStep = 4;
+constexpr int SmallIconTilesPerEdge = 2;
 
 // The four pixels that share an edge with a pixel.
 constexpr std::array<QPoint, 4> NeighbourOffsets {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -35,17 +37,36 @@ CubeState ScrambledCube()
     return cube;
 }
 
-// The largest lattice step whose hexagon fits inside a white border. Tiny icons take the step that
-// fills them instead, and the icon's edge cuts off the hexagon's last column and row.
-int StepFor(int size)
+// The lattice of a size x size icon: the cube's 4 x 4 tiles at the largest step whose hexagon fits inside a
+// white border, where that step leaves room for the grid; else 2 x 2 tiles at the largest step whose hexagon fits
+// with a pixel to spare.
+TileGeometry GeometryFor(int size)
 {
-    const auto fits = [](int step, int height) { return TileGeometry(step).HexagonSize().height() <= height; };
-    int step = 1;
-    while (fits(step + 1, size - 2))
-        ++step;
-    if (step == 1 && fits(2, size + 1))
-        step = 2;
-    return step;
+    const auto largestFitting = [](int tilesPerEdge, int height) {
+        int step = 1;
+        while (TileGeometry(step + 1, tilesPerEdge).HexagonSize().height() <= height)
+            ++step;
+        return step;
+    };
+    const int step = largestFitting(TileGeometry::CubeTilesPerEdge, size - 2);
+    if (step >= SmallestGridStep)
+        return TileGeometry(step);
+    return TileGeometry(largestFitting(SmallIconTilesPerEdge, size - 1), SmallIconTilesPerEdge);
+}
+
+// The colour code of a tile of a face laid with tilesPerEdge x tilesPerEdge tiles: the cube's own where it has
+// as many, else the code most of the block of the cube's tiles it stands for shows (the block's first on a tie).
+Int16 TileCode(const CubeState& cube, CubeFace face, int tile, int tilesPerEdge)
+{
+    const int block = TileGeometry::CubeTilesPerEdge / tilesPerEdge;
+    const int row = tile / tilesPerEdge * block;
+    const int column = tile % tilesPerEdge * block;
+    std::vector<Int16> codes;
+    for (int r = row; r < row + block; ++r) {
+        for (int c = column; c < column + block; ++c)
+            codes.push_back(cube.Cube(face, static_cast<Int16>(TileGeometry::CubeTilesPerEdge * r + c)));
+    }
+    return *std::ranges::max_element(codes, {}, [&](Int16 code) { return std::ranges::count(codes, code); });
 }
 
 // What the tiles that cover one pixel of the hexagon's bounds put there.
@@ -82,7 +103,9 @@ HexagonCover CoverHexagon(const TileGeometry& geometry, const CubeState& cube)
     const int pictureSize = geometry.PictureSize();
     for (std::size_t faceBit = 0; faceBit < VisibleFaces.size(); ++faceBit) {
         const auto [shape, face] = VisibleFaces[faceBit];
-        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile) {
+        const int tilesPerEdge = geometry.TilesPerEdge();
+        for (int tile = 0; tile < tilesPerEdge * tilesPerEdge; ++tile) {
+            const Int16 code = TileCode(cube, face, tile, tilesPerEdge);
             const QPoint corner = geometry.Corner(shape, tile);
             for (int y = 0; y < pictureSize; ++y) {
                 for (int x = 0; x < pictureSize; ++x) {
@@ -90,7 +113,7 @@ HexagonCover CoverHexagon(const TileGeometry& geometry, const CubeState& cube)
                         continue;
                     TileCover& pixel = cover.pixels[cover.IndexOf(corner.x() + x, corner.y() + y)];
                     pixel.faces |= 1U << faceBit;
-                    pixel.code = cube.Cube(face, tile);
+                    pixel.code = code;
                     pixel.outline = pixel.outline || geometry.IsOutline(shape, x, y);
                 }
             }
@@ -132,28 +155,16 @@ QImage CubeIconArt::Render(int size, Ground ground)
     QImage image(size, size, onWhite ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     image.fill(onWhite ? QColor(Qt::white) : QColor(Qt::transparent));
 
-    const int step = StepFor(size);
-    const TileGeometry geometry(step);
+    const TileGeometry geometry = GeometryFor(size);
     const HexagonCover cover = CoverHexagon(geometry, ScrambledCube());
-    const QPoint origin(std::max(0, (size - cover.size.width()) / 2), std::max(0, (size - cover.size.height()) / 2));
-    const bool withGrid = step >= SmallestGridStep;
-
-    std::vector<QPoint> cutOutline;
+    const QPoint origin((size - cover.size.width()) / 2, (size - cover.size.height()) / 2);
+    const bool withGrid = geometry.TilesPerEdge() == TileGeometry::CubeTilesPerEdge;
     for (int y = 0; y < cover.size.height(); ++y) {
         for (int x = 0; x < cover.size.width(); ++x) {
-            const std::optional<QColor> colour = HexagonPixel(cover, x, y, withGrid);
-            const QPoint at = origin + QPoint(x, y);
-            if (!colour)
-                continue;
-            if (image.rect().contains(at))
-                image.setPixelColor(at, *colour);
-            else if (*colour == QColor(Qt::black))
-                cutOutline.push_back(at);
+            if (const std::optional<QColor> colour = HexagonPixel(cover, x, y, withGrid))
+                image.setPixelColor(origin + QPoint(x, y), *colour);
         }
     }
-    // Outline that the icon's edge cuts off moves one pixel in, so the cube keeps a closed rim.
-    for (const QPoint at : cutOutline)
-        image.setPixelColor(std::clamp(at.x(), 0, size - 1), std::clamp(at.y(), 0, size - 1), Qt::black);
     return image;
 }
 

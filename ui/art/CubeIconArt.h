@@ -5,7 +5,8 @@
 
 // The program's icon: a small scrambled cube in the window's isometric view.
 // Drawn pixel by pixel on the tile lattice at the largest step that fits, so it stays crisp from 16 to 256 px;
-// at the smallest steps without the grid between tiles, which would leave them little colour. The window wears it
+// up to 40 px with 2 x 2 larger tiles a face and no grid between them, so a tile is a patch of colour and not a
+// speck. The window wears it
 // on white; the desktop's icons (menus, docks, software centres) on nothing, so a dark panel shows the cube alone.
 class CubeIconArt {
 public:

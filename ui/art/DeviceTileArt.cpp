@@ -11,7 +11,7 @@ int StepFor(double ratio, int block)
 {
     const QSize layout = TileGeometry(TileGeometry::WindowStep).HexagonSize();
     const QSize space(static_cast<int>(std::lround(layout.width() * ratio)),
-                     static_cast<int>(std::lround(layout.height() * ratio)));
+                      static_cast<int>(std::lround(layout.height() * ratio)));
     int best = 1;
     for (int step = 1;; ++step) {
         const QSize size = TileGeometry(step).HexagonSize() * block;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-TileGeometry::TileGeometry(int step) : step_(std::max(step, 1)), rise_((4 * step_ + 3) / 6)
+TileGeometry::TileGeometry(int step, int tilesPerEdge)
+    : step_(std::max(step, 1)),
+      rise_((4 * step_ + 3) / 6),
+      tilesPerEdge_(std::max(tilesPerEdge, 1))
 {}
 
 bool TileGeometry::TilesMeetExactly(int step)
@@ -71,17 +74,19 @@ std::array<QPoint, 4> TileGeometry::ShapeCorners(TileShape shape) const
 
 QPoint TileGeometry::Corner(TileShape shape, int tile) const
 {
-    const int r = tile / 4;
-    const int c = tile % 4;
+    const int n = tilesPerEdge_;
+    const int r = tile / n;
+    const int c = tile % n;
     switch (shape) {
-    case TileShape::Top: return {step_ * (3 + c - r), rise_ * (c + r)};
-    case TileShape::Left: return {step_ * c, rise_ * (4 + c) + step_ * r};
-    case TileShape::Right: return {step_ * (4 + c), rise_ * (7 - c) + step_ * r};
+    case TileShape::Top: return {step_ * (n - 1 + c - r), rise_ * (c + r)};
+    case TileShape::Left: return {step_ * c, rise_ * (n + c) + step_ * r};
+    case TileShape::Right: return {step_ * (n + c), rise_ * (2 * n - 1 - c) + step_ * r};
     }
     return {};
 }
 
 QSize TileGeometry::HexagonSize() const
 {
-    return {8 * step_ + 1, 8 * rise_ + 4 * step_ + 1};
+    const int n = tilesPerEdge_;
+    return {2 * n * step_ + 1, 2 * n * rise_ + n * step_ + 1};
 }

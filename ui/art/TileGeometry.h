@@ -31,13 +31,15 @@ inline constexpr std::array<VisibleFace, 3> VisibleFaces {{{TileShape::Top, Cube
 // The isometric tile lattice at one scale: a tile spans `step` pixels across, its edges climb `rise` pixels over
 // those (2/3 of the step, rounded) and the side tiles stand `step` pixels tall. The window uses step 15, where
 // each tile fits a 32 x 32 picture and an edge climbs R(v) = 2v/3 rounded after v columns; the icon art and the
-// window on scaled screens use other steps.
+// window on scaled screens use other steps. A face holds 4 x 4 tiles, as the cube's do; the smallest icons lay
+// fewer, larger ones.
 class TileGeometry {
 public:
     static constexpr int WindowStep = 15;
+    static constexpr int CubeTilesPerEdge = 4;
 
-    // Builds the lattice for a step of at least 1 pixel.
-    explicit TileGeometry(int step);
+    // Builds the lattice for a step of at least 1 pixel, with tilesPerEdge x tilesPerEdge tiles on each face.
+    explicit TileGeometry(int step, int tilesPerEdge = CubeTilesPerEdge);
 
     // Returns whether neighbouring tiles, on one face or on two, share every pixel of the edge between them at
     // this step, as they do at 15: with an odd step or one divisible by 3. At other steps some edges between the
@@ -59,10 +61,14 @@ public:
     // tiles.
     std::array<QPoint, 4> ShapeCorners(TileShape shape) const;
 
-    // Returns the top-left corner of a tile's picture, relative to the top-left of the hexagon's bounds.
+    // Returns the number of tiles along a face's edge.
+    int TilesPerEdge() const { return tilesPerEdge_; }
+
+    // Returns the top-left corner of a tile's picture (tilesPerEdge x row + column), relative to the top-left of
+    // the hexagon's bounds.
     QPoint Corner(TileShape shape, int tile) const;
 
-    // Returns the size of the hexagon that the 48 tiles fill (121 x 141 at step 15).
+    // Returns the size of the hexagon that the visible tiles fill (121 x 141 at step 15 with 4 x 4 a face).
     QSize HexagonSize() const;
 
 private:
@@ -76,4 +82,5 @@ private:
 
     int step_;
     int rise_;
+    int tilesPerEdge_;
 };

@@ -1,6 +1,7 @@
 // Guards the tile pictures and the icon art: the shape rule pixel by pixel, overlaps and gaps, and icons that
 // stay opaque, crisp and outlined at every size.
 #include "TilePictures.h"
+#include "ColourCodes.h"
 #include "CubeIconArt.h"
 #include "ReferenceDrawing.h"
 
@@ -49,6 +50,41 @@ QImage PaintWithPictures(const TilePictures& pictures, const std::vector<Referen
     return client;
 }
 
+// The regions of an icon's pixels that `in` takes, each grown across the edges between two pixels that `joins`
+// links.
+template <typename In, typename Joins> std::vector<std::vector<QPoint>> Regions(const QImage& icon, In in, Joins joins)
+{
+    std::vector<std::vector<QPoint>> regions;
+    QSet<QPoint> seen;
+    const auto inside = [&](QPoint at) { return icon.rect().contains(at) && in(icon.pixel(at)); };
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (!inside(QPoint(x, y)) || seen.contains(QPoint(x, y)))
+                continue;
+            std::vector<QPoint>& region = regions.emplace_back();
+            std::vector<QPoint> pending {QPoint(x, y)};
+            seen.insert(QPoint(x, y));
+            while (!pending.empty()) {
+                const QPoint at = pending.back();
+                pending.pop_back();
+                region.push_back(at);
+                for (const QPoint next : {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)}) {
+                    if (inside(next) && !seen.contains(next) && joins(icon.pixel(at), icon.pixel(next))) {
+                        seen.insert(next);
+                        pending.push_back(next);
+                    }
+                }
+            }
+        }
+    }
+    return regions;
+}
+
+bool IsTileFill(QRgb pixel)
+{
+    return pixel != QColor(Qt::white).rgb() && pixel != QColor(Qt::black).rgb();
+}
+
 } // namespace
 
 class TilePicturesTest : public QObject {
@@ -68,6 +104,8 @@ private slots:
     void iconIsMostlyColourInsideABlackRim();
     void largeIconsOutlineEveryTile_data();
     void largeIconsOutlineEveryTile();
+    void smallIconsShowTheCubeInFewerLargerTiles_data();
+    void smallIconsShowTheCubeInFewerLargerTiles();
     void desktopIconIsTheWindowIconWithoutItsWhite_data();
     void desktopIconIsTheWindowIconWithoutItsWhite();
 };
@@ -296,33 +334,65 @@ void TilePicturesTest::largeIconsOutlineEveryTile()
     // With space for a grid, each of the 48 visible tiles is its own patch of colour, walled in by outline.
     QFETCH(int, size);
     const QImage icon = CubeIconArt::Render(size);
-    const auto isFill = [&](QPoint at) {
-        return icon.rect().contains(at) && icon.pixel(at) != QColor(Qt::white).rgb() &&
-               icon.pixel(at) != QColor(Qt::black).rgb();
-    };
-    QSet<QPoint> seen;
-    int patches = 0;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (!isFill(QPoint(x, y)) || seen.contains(QPoint(x, y)))
-                continue;
-            ++patches;
-            std::vector<QPoint> pending {QPoint(x, y)};
-            seen.insert(QPoint(x, y));
-            while (!pending.empty()) {
-                const QPoint at = pending.back();
-                pending.pop_back();
-                for (const QPoint next : {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)}) {
-                    if (isFill(next) && !seen.contains(next)) {
-                        QCOMPARE(icon.pixel(next), icon.pixel(at));
-                        seen.insert(next);
-                        pending.push_back(next);
-                    }
-                }
-            }
-        }
+    const auto patches = Regions(icon, IsTileFill, [](QRgb, QRgb) { return true; });
+    for (const std::vector<QPoint>& patch : patches) {
+        for (const QPoint at : patch)
+            QCOMPARE(icon.pixel(at), icon.pixel(patch.front()));
     }
-    QCOMPARE(patches, 48);
+    QCOMPARE(patches.size(), std::size_t {48});
+}
+
+void TilePicturesTest::smallIconsShowTheCubeInFewerLargerTiles_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 20, 22, 24, 32, 40})
+        QTest::addRow("%d px", size) << size;
+}
+
+void TilePicturesTest::smallIconsShowTheCubeInFewerLargerTiles()
+{
+    // Too small for 4 x 4 tiles a face, the icon lays 2 x 2, each the colour most of its quarter of the face
+    // shows in the large icons (the first of the quarter where none leads): the same cube at every small size, and
+    // each tile a patch of colour, not a speck.
+    QFETCH(int, size);
+    const QImage icon = CubeIconArt::Render(size);
+    constexpr std::size_t LeastPatch = 4;
+    for (const std::vector<QPoint>&patch : Regions(icon, IsTileFill, [](QRgb one, QRgb other) { return one == other; }))
+        QVERIFY2(patch.size() >= LeastPatch, qPrintable(QStringLiteral("%1 pixels of colour at (%2, %3)")
+                                                            .arg(patch.size())
+                                                            .arg(patch.front().x())
+                                                            .arg(patch.front().y())));
+
+    // Each tile's middle, as a share of the cube's bounds: the lattice's tiles are 3 units wide, their edges
+    // climb 2 over those, the side tiles stand 3 tall, so the hexagon of 2 x 2 tiles a face is 12 by 14.
+    QRect bounds;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            bounds |= icon.pixel(x, y) == QColor(Qt::white).rgb() ? QRect() : QRect(x, y, 1, 1);
+    }
+    using namespace ColourCode;
+    struct Tile {
+        double x;
+        double y;
+        Int16 code;
+    };
+    const auto top = [](int r, int c, Int16 code) { return Tile {3.0 * (2 + c - r), 2.0 * (c + r + 1), code}; };
+    const auto left = [](int r, int c, Int16 code) {
+        return Tile {3.0 * c + 1.5, 2.0 * (2 + c) + 3.0 * r + 2.5, code};
+    };
+    const auto right = [](int r, int c, Int16 code) {
+        return Tile {3.0 * (2 + c) + 1.5, 2.0 * (3 - c) + 3.0 * r + 2.5, code};
+    };
+    const std::array tiles {top(0, 0, Yellow),        top(0, 1, Yellow),        top(1, 0, LightBlue),
+                            top(1, 1, LightMagenta),  left(0, 0, LightGreen),   left(0, 1, LightRed),
+                            left(1, 0, LightMagenta), left(1, 1, LightMagenta), right(0, 0, LightGreen),
+                            right(0, 1, LightBlue),   right(1, 0, LightCyan),   right(1, 1, LightMagenta)};
+    for (const Tile& tile : tiles) {
+        const QPoint at(bounds.left() + qRound(tile.x / 12.0 * (bounds.width() - 1)),
+                        bounds.top() + qRound(tile.y / 14.0 * (bounds.height() - 1)));
+        QVERIFY2(icon.pixelColor(at) == ReferenceDrawing::Fill(tile.code, 0, 0),
+                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(at.x()).arg(at.y()).arg(icon.pixelColor(at).name())));
+    }
 }
 
 void TilePicturesTest::desktopIconIsTheWindowIconWithoutItsWhite_data()
