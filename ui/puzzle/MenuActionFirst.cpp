@@ -34,12 +34,9 @@ QAction* MenuActionFirst::Triggering() const
     // A menu closes while handling a key for a choice, Escape or Alt; while handling a release, for a choice of
     // the item under it or because the mouse left the highlighted item.
     switch (handling_) {
-    case QEvent::KeyPress:
-        return closingKey_ ? nullptr : highlighted;
-    case QEvent::MouseButtonRelease:
-        return menu_.actionAt(releasedAt_) == highlighted ? highlighted : nullptr;
-    default:
-        return nullptr;
+    case QEvent::KeyPress: return closingKey_ ? nullptr : highlighted;
+    case QEvent::MouseButtonRelease: return menu_.actionAt(releasedAt_) == highlighted ? highlighted : nullptr;
+    default: return nullptr;
     }
 }
 

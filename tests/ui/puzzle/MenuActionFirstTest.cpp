@@ -69,9 +69,7 @@ void Play(QMainWindow& window, const Steps& steps)
     Qt::MouseButtons held;
     for (const Step& step : steps) {
         switch (step.kind) {
-        case Step::Kind::Key:
-            QTest::keyClick(menu, step.key, step.modifiers);
-            break;
+        case Step::Kind::Key: QTest::keyClick(menu, step.key, step.modifiers); break;
         case Step::Kind::Press:
             QTest::mousePress(menu, step.button, {}, Where(*menu, step.target));
             held |= step.button;
@@ -149,8 +147,8 @@ void MenuActionFirstTest::sameItemStartsAsInQtsMenu_data()
     QTest::newRow("Alt") << Steps {Key(Qt::Key_Down), Key(Qt::Key_Alt)} << NoItem;
     QTest::newRow("release on the highlighted item") << Steps {Press(4), Release(4)} << 4;
     QTest::newRow("press on one item, release on another") << Steps {Press(2), Move(6), Release(6)} << 6;
-    QTest::newRow("release after the keys moved the highlight") << Steps {Press(2), Key(Qt::Key_Down), Release(2)}
-                                                                 << NoItem;
+    QTest::newRow("release after the keys moved the highlight")
+        << Steps {Press(2), Key(Qt::Key_Down), Release(2)} << NoItem;
     QTest::newRow("release on the separator") << Steps {Press(8), Move(Separator), Release(Separator)} << NoItem;
     QTest::newRow("release outside the menu") << Steps {Press(4), Move(Outside), Release(Outside)} << NoItem;
 #ifdef Q_OS_WIN
@@ -180,7 +178,7 @@ void MenuActionFirstTest::sameItemStartsAsInQtsMenu()
 
     // What a reader is told, in order: the report shows, the focus comes back to a button.
     QStringList told;
-    QWidget* report = window.findChild<QWidget*>(QStringLiteral("SpokenReport"));
+    auto* report = window.findChild<QWidget*>(QStringLiteral("SpokenReport"));
     QVERIFY(report != nullptr);
     struct Listener : QObject {
         QWidget* report;
