@@ -98,6 +98,24 @@ AccessibleText::Place AccessibleText::PlaceOf(const QString& whole, int offset) 
             lineEnd - lineStart + 1, static_cast<int>(whole.count(QLatin1Char('\n'))) + 1};
 }
 
+namespace {
+
+// Screen readers that lay text out by where it stands join two pieces into one line when their extents overlap
+// and their middles lie within 5 px (Orca's flat review), comparing each piece with the one above it, and take
+// pieces top edge first. So every line starts at the widget's top, and each ends one step above the line before
+// it: no two lines' middles meet, they come one after another before anything that starts lower, such as the
+// buttons beside the widget, and the last line is short enough that a neighbour starting just below the top is
+// not joined to it.
+constexpr int LineStep = 11;
+
+// The height of line `line` of `lines`, at most the widget's.
+int LineHeight(int line, int lines, int height)
+{
+    return std::max(1, std::min(height, LineStep * (lines - line) - 2));
+}
+
+} // namespace
+
 QRect AccessibleText::characterRect(int offset) const
 {
     const QString whole = text_();
@@ -106,11 +124,10 @@ QRect AccessibleText::characterRect(int offset) const
     // A line break stands at the end of its line, so a line measured with it stays on its line.
     const Place place = PlaceOf(whole, offset);
     const QRect area = rect(); // on the screen
-    const int top = area.top() + area.height() * place.line / place.lines;
-    const int bottom = area.top() + area.height() * (place.line + 1) / place.lines;
+    const int bottom = area.top() + LineHeight(place.line, place.lines, area.height()) - 1;
     const int left = area.left() + area.width() * place.column / place.lineLength;
     const int right = area.left() + area.width() * (place.column + 1) / place.lineLength;
-    return {QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1))};
+    return {QPoint(left, area.top()), QPoint(std::max(left, right - 1), bottom)};
 }
 
 int AccessibleText::offsetAtPoint(const QPoint& point) const
@@ -120,7 +137,11 @@ int AccessibleText::offsetAtPoint(const QPoint& point) const
     if (whole.isEmpty() || !area.contains(point))
         return -1;
     const QStringList lines = whole.split(QLatin1Char('\n'));
-    const auto line = static_cast<int>((point.y() - area.top()) * lines.size() / area.height());
+    const auto count = static_cast<int>(lines.size());
+    // The last of the lines that reach down to the point: the one whose extent holds it most closely.
+    int line = 0;
+    while (line + 1 < count && point.y() < area.top() + LineHeight(line + 1, count, area.height()))
+        ++line;
     int offset = 0;
     for (int i = 0; i < line; ++i)
         offset += static_cast<int>(lines[i].size()) + 1;

@@ -13,8 +13,9 @@ class QWidget;
 // What a screen reader sees of a widget that only shows text it paints itself: a read-only object of the
 // given role whose text reads as a whole or line by line, and whose name is that text or a shorter one of its
 // own. Both are asked for each time, so they are never stale; the widget still announces each change
-// (AnnounceTextChange). The lines stand one under another over the widget, each character an equal share of its
-// line, so a reader that places text by where it is on the screen finds one line per line.
+// (AnnounceTextChange). Each line starts at the widget's top and ends a step above the line before it, each
+// character an equal share of its line's width, so a reader that places text by where it is on the screen finds
+// one line per line, one after another, with nothing beside the widget between them.
 class AccessibleText final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     using TextSource = std::function<QString()>;

@@ -17,9 +17,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,62 @@ QStringList Column(const SpokenFaces& faces, const QString& face, int column)
     return cells;
 }
 
+// A piece of flat review: one line of an object's text, or an object that shows no text, where it stands.
+struct ReviewZone {
+    QRect rect;
+    QAccessibleInterface* object;
+    int line; // of the object's text; -1 for an object without text
+};
+
+void CollectZones(QAccessibleInterface* object, std::vector<ReviewZone>& zones)
+{
+    for (int i = 0; i < object->childCount(); ++i) {
+        QAccessibleInterface* child = object->child(i);
+        if (child->state().invisible || child->rect().isEmpty())
+            continue;
+        QAccessibleTextInterface* text = child->textInterface();
+        if (text != nullptr && text->characterCount() > 0) {
+            const QStringList lines = text->text(0, text->characterCount()).split('\n');
+            int offset = 0;
+            for (int line = 0; line < lines.size(); ++line) {
+                QRect extent;
+                for (int at = offset; at <= offset + lines[line].size() && at < text->characterCount(); ++at)
+                    extent |= text->characterRect(at);
+                zones.push_back({extent, child, line});
+                offset += static_cast<int>(lines[line].size()) + 1;
+            }
+        } else if (!child->text(QAccessible::Name).isEmpty() || child->role() == QAccessible::Button) {
+            zones.push_back({child->rect(), child, -1});
+        }
+        CollectZones(child, zones);
+    }
+}
+
+// The lines of Orca's flat review over a window: the zones taken top edge first (ties in tree order), each joining
+// the line of the zone before it when their extents overlap from top to bottom and their middles lie within 5 px.
+std::vector<std::vector<ReviewZone>> FlatReviewLines(QAccessibleInterface* window)
+{
+    std::vector<ReviewZone> zones;
+    CollectZones(window, zones);
+    std::stable_sort(zones.begin(), zones.end(),
+                     [](const ReviewZone& a, const ReviewZone& b) { return a.rect.top() < b.rect.top(); });
+    std::vector<std::vector<ReviewZone>> lines;
+    for (const ReviewZone& zone : zones) {
+        const auto sameLine = [&zone](const ReviewZone& above) {
+            const double top = std::max(zone.rect.top(), above.rect.top());
+            const double bottom = std::min(zone.rect.top() + zone.rect.height(), above.rect.top() + above.rect.height());
+            const double middle = zone.rect.top() + zone.rect.height() / 2.0;
+            const double aboveMiddle = above.rect.top() + above.rect.height() / 2.0;
+            return top < bottom && std::abs(middle - aboveMiddle) <= 5;
+        };
+        if (!lines.empty() && sameLine(lines.back().back()))
+            lines.back().push_back(zone);
+        else
+            lines.push_back({zone});
+    }
+    return lines;
+}
+
 // Finds the button a reader reaches by its name, searching the window's accessible tree.
 QAccessibleInterface* ButtonNamed(QAccessibleInterface* root, const QString& name)
 {
@@ -211,9 +270,9 @@ void PuzzleAccessibilityTest::cubeTextReadsTheDrawnTiles()
 
 void PuzzleAccessibilityTest::eachLineStandsOnItsOwnAndKeepsItsPlace()
 {
-    // A reader that lays text out by where it stands (flat review) finds one line a row: every character of a
-    // line inside one band of the picture, below the line before. And it keeps where each line starts: after any
-    // change the same offsets hold the new words of the same line, never pieces of two ("To p face", "bl ue").
+    // Flat review from the window's top reads the picture's lines one after another, each a line of its own with
+    // nothing beside it, whatever stands beside the picture. And it keeps where each line starts: after any change
+    // the same offsets hold the new words of the same line, never pieces of two ("To p", "bl ue").
     WindowHarness harness({MixedGame});
     QVERIFY(harness.ShowAndWait());
     QAccessibleInterface* cube = Interface(Picture(harness));
@@ -229,17 +288,17 @@ void PuzzleAccessibilityTest::eachLineStandsOnItsOwnAndKeepsItsPlace()
     };
     const QList<int> before = lineStarts();
     QCOMPARE(before.size(), 12);
-    int lastBottom = -1;
+    const std::vector<std::vector<ReviewZone>> lines = FlatReviewLines(Interface(&harness.Window()));
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [cube](const auto& line) { return line.front().object == cube; });
+    QVERIFY(first != lines.end());
+    QVERIFY(lines.end() - first >= 12);
     for (int line = 0; line < 12; ++line) {
-        const int end = line + 1 < 12 ? before[line + 1] : text->characterCount();
-        const QRect first = text->characterRect(before[line]);
-        QVERIFY(first.top() > lastBottom);
-        for (int offset = before[line]; offset < end; ++offset) {
-            const QRect rect = text->characterRect(offset);
-            QVERIFY2(rect.top() == first.top() && rect.bottom() == first.bottom(), qPrintable(QString::number(offset)));
-            QVERIFY(cube->rect().contains(rect));
-        }
-        lastBottom = first.bottom();
+        const std::vector<ReviewZone>& zones = *(first + line);
+        QCOMPARE(zones.size(), 1U);
+        QVERIFY(zones.front().object == cube);
+        QCOMPARE(zones.front().line, line);
+        QVERIFY(cube->rect().contains(zones.front().rect));
     }
     for (const QString& button : {QStringLiteral("ButtonStartOver"), QStringLiteral("ButtonFlip(5)"),
                                   QStringLiteral("ButtonCube(3)"), QStringLiteral("ButtonStartOver")}) {
