@@ -9,6 +9,7 @@ set(not_build_depends
   debhelper         # a Build-Depends as debhelper-compat
   ccache            # the compiler cache of a developer's builds; a Debian build compiles afresh
   lintian           # the suite's tests of the .deb, left out of a Debian build
+  devscripts
   libbenchmark-dev  # the benchmarks, not built there
   libx11-dev        # the benchmarks' start-up probe
   clang-tidy        # the lint (./test.sh --lint)
