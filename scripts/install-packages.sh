@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages of the given sections of packages.txt.
+# Installs the missing Debian packages of the given sections of packages.txt. The sections build and test also
+# install the Build-Depends of packaging/debian/control, by apt-get build-dep: build those of the nocheck profile
+# (what the game's build needs), test all of them (what the suite needs too); packages.txt lists what comes on top.
 # Usage: scripts/install-packages.sh SECTION...   (e.g. build test)
 # QUARVEX_SKIP_PACKAGES=1 skips this step, for systems that provide the tools another way.
 set -euo pipefail
 
-list="$(dirname "$0")/packages.txt"
+here=$(cd "$(dirname "$0")" && pwd)
+list=$here/packages.txt
+packaging=$(dirname "$here")/packaging
 
 if [ $# -eq 0 ]; then
   echo "usage: $0 SECTION...   (sections of $list)" >&2
@@ -24,7 +28,13 @@ packages_of() {
 }
 
 listed=$(packages_of "$@")
-mapfile -t wanted <<<"$listed"
+mapfile -t wanted < <(grep . <<<"$listed" || true)
+# The Build-Depends apt-get build-dep installs for these sections: none, or those of a build profile.
+build_dep=()
+case " $* " in
+  *" test "*) build_dep=(build-dep) ;;
+  *" build "*) build_dep=(build-dep -P nocheck) ;;
+esac
 
 if [ "${QUARVEX_SKIP_PACKAGES:-}" = 1 ]; then
   exit 0
@@ -33,6 +43,7 @@ fi
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
   echo "quarvex: apt-get not found; install these packages (or your system's equivalents), then run again with QUARVEX_SKIP_PACKAGES=1:" >&2
   printf '  %s\n' "${wanted[@]}" >&2
+  [ ${#build_dep[@]} -eq 0 ] || echo "  and the Build-Depends of $packaging/debian/control (${build_dep[*]})" >&2
   exit 1
 fi
 
@@ -42,21 +53,35 @@ for package in "${wanted[@]}"; do
   [ "$status" = installed ] || missing+=("$package")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# dpkg-checkbuilddeps (dpkg-dev) says whether the Build-Depends are in; without it they are not.
+if [ ${#build_dep[@]} -gt 0 ] &&
+  command -v dpkg-checkbuilddeps >/dev/null 2>&1 &&
+  dpkg-checkbuilddeps "${build_dep[@]:1}" "$packaging/debian/control" 2>/dev/null; then
+  build_dep=()
+fi
+if [ ${#missing[@]} -eq 0 ] && [ ${#build_dep[@]} -eq 0 ]; then
   exit 0
 fi
 
+as_root=(none)
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   # Without a terminal sudo cannot ask for a password, so it must not try.
   if [ -t 0 ]; then as_root=(sudo); else as_root=(sudo -n); fi
-else
-  echo "quarvex: these packages are missing and installing them needs root (no sudo found): ${missing[*]}" >&2
-  echo "  as root: apt-get install --no-install-recommends ${missing[*]}" >&2
+fi
+# What is missing, in words, and as the commands that install it.
+commands=()
+[ ${#missing[@]} -eq 0 ] || commands+=("apt-get install --no-install-recommends ${missing[*]}")
+[ ${#build_dep[@]} -eq 0 ] || commands+=("apt-get ${build_dep[*]} --no-install-recommends $packaging")
+if [ "${as_root[*]}" = none ]; then
+  echo "quarvex: packages are missing and installing them needs root (no sudo found); as root:" >&2
+  printf '  %s\n' "${commands[@]}" >&2
   exit 1
 fi
 
-echo "quarvex: installing ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+echo "quarvex: installing: $(printf '%s; ' "${commands[@]}")"
+apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends "$@"; }
+apt update
+[ ${#missing[@]} -eq 0 ] || apt install "${missing[@]}"
+[ ${#build_dep[@]} -eq 0 ] || apt "${build_dep[@]}" "$packaging"

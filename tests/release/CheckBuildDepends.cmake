@@ -1,27 +1,10 @@
-# The Debian source package builds and tests with what a developer's machine has: every package of the [build]
-# and [test] lists of scripts/packages.txt is a Build-Depends of packaging/debian/control, unless it is below
-# with the reason a Debian build does without it, and every Build-Depends is in those lists.
+# The packages are listed once: scripts/install-packages.sh installs the Build-Depends of packaging/debian/control
+# with apt-get build-dep (for [build] those of the nocheck profile, for [test] all), so a package of the [build]
+# list of scripts/packages.txt must not be a Build-Depends outside <!nocheck>, and one of [test] no Build-Depends.
 # cmake -DSOURCE_DIR=<tree> -P CheckBuildDepends.cmake
 cmake_minimum_required(VERSION 3.25)
-set(not_build_depends
-  build-essential   # every Debian build has it
-  dpkg-dev          # in build-essential
-  debhelper         # a Build-Depends as debhelper-compat
-  ccache            # the compiler cache of a developer's builds; a Debian build compiles afresh
-  lintian           # the suite's tests of the .deb, left out of a Debian build
-  devscripts
-  libbenchmark-dev  # the benchmarks, not built there
-  libx11-dev        # the benchmarks' start-up probe
-  clang-tidy        # the lint (./test.sh --lint)
-  clang-format
-  cppcheck
-  shellcheck
-  libclang-rt-14-dev # the sanitizer build (./test.sh --sanitize)
-  valgrind          # memcheck.GameUnderValgrind skips without it; valgrind is not on every architecture
-)
 
 file(STRINGS ${SOURCE_DIR}/scripts/packages.txt lines)
-set(listed)
 set(section "")
 foreach(line IN LISTS lines)
   string(REGEX REPLACE "#.*" "" line "${line}")
@@ -29,30 +12,44 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^\\[(.*)\\]$")
     set(section ${CMAKE_MATCH_1})
   elseif(line AND section MATCHES "^(build|test)$")
-    list(APPEND listed ${line})
+    list(APPEND listed_${section} ${line})
   endif()
 endforeach()
 
-file(READ ${SOURCE_DIR}/packaging/debian/control control)
-if(NOT control MATCHES "\nBuild-Depends:([^\n]*(\n [^\n]*)*)")
-  message(FATAL_ERROR "packaging/debian/control has no Build-Depends")
-endif()
-string(REGEX MATCHALL "[a-z0-9][a-z0-9.+-]+( \\([^)]*\\))?( <[^>]*>)?," entries "${CMAKE_MATCH_1},")
-set(build_depends)
-foreach(entry IN LISTS entries)
-  string(REGEX MATCH "^[a-z0-9.+-]+" name "${entry}")
-  list(APPEND build_depends ${name})
+file(STRINGS ${SOURCE_DIR}/packaging/debian/control control)
+set(in_field OFF)
+set(always)
+set(nocheck)
+foreach(line IN LISTS control)
+  if(line MATCHES "^#")
+    continue()
+  elseif(line MATCHES "^Build-Depends:(.*)")
+    set(in_field ON)
+    set(line "${CMAKE_MATCH_1}")
+  elseif(NOT line MATCHES "^ ")
+    set(in_field OFF)
+  endif()
+  if(in_field AND line MATCHES "([a-z0-9][a-z0-9.+-]+)( \\([^)]*\\))?( <([^>]*)>)?")
+    if(CMAKE_MATCH_4 STREQUAL "!nocheck")
+      list(APPEND nocheck ${CMAKE_MATCH_1})
+    else()
+      list(APPEND always ${CMAKE_MATCH_1})
+    endif()
+  endif()
 endforeach()
+if(NOT always OR NOT nocheck)
+  message(FATAL_ERROR "packaging/debian/control: no Build-Depends read (${always} / ${nocheck})")
+endif()
 
 set(problems "")
-foreach(package IN LISTS listed)
-  if(NOT package IN_LIST build_depends AND NOT package IN_LIST not_build_depends)
-    string(APPEND problems "${package} (scripts/packages.txt) is not a Build-Depends\n")
+foreach(package IN LISTS listed_build)
+  if(package IN_LIST always)
+    string(APPEND problems "${package} of [build] is a Build-Depends already\n")
   endif()
 endforeach()
-foreach(package IN LISTS build_depends)
-  if(NOT package IN_LIST listed AND NOT package STREQUAL "debhelper-compat")
-    string(APPEND problems "Build-Depends ${package} is not in scripts/packages.txt\n")
+foreach(package IN LISTS listed_test)
+  if(package IN_LIST always OR package IN_LIST nocheck)
+    string(APPEND problems "${package} of [test] is a Build-Depends already\n")
   endif()
 endforeach()
 if(problems)
