@@ -383,8 +383,10 @@ void PuzzleWindowTest::turnButtonsSayWhatTheyDo()
     WindowHarness harness({FirstGame});
     std::vector<std::pair<QString, TurnButtonWords>> turnButtons;
     turnButtons.reserve(CubeState::LayerMoves.size() + 6);
-    for (const Int16 move : CubeState::LayerMoves)
-        turnButtons.emplace_back(QStringLiteral("ButtonFlip(%1)").arg(move), TurnButtonWords::ForLayerMove(move));
+    std::transform(
+        CubeState::LayerMoves.begin(), CubeState::LayerMoves.end(), std::back_inserter(turnButtons), [](Int16 move) {
+            return std::pair(QStringLiteral("ButtonFlip(%1)").arg(move), TurnButtonWords::ForLayerMove(move));
+        });
     for (Int16 turn = 0; turn < 6; ++turn)
         turnButtons.emplace_back(QStringLiteral("ButtonCube(%1)").arg(turn), TurnButtonWords::ForCubeTurn(turn));
     for (const auto& [object, words] : turnButtons) {

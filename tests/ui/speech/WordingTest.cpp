@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -193,8 +195,8 @@ void WordingTest::turnButtonNamesAreShortDistinctAndSpeakable()
     // detail longer than the name and the tool tip, and no two buttons alike.
     std::vector<TurnButtonWords> buttons;
     buttons.reserve(CubeState::LayerMoves.size() + 6);
-    for (const Int16 move : CubeState::LayerMoves)
-        buttons.push_back(TurnButtonWords::ForLayerMove(move));
+    std::transform(CubeState::LayerMoves.begin(), CubeState::LayerMoves.end(), std::back_inserter(buttons),
+                   TurnButtonWords::ForLayerMove);
     for (Int16 turn = 0; turn < 6; ++turn)
         buttons.push_back(TurnButtonWords::ForCubeTurn(turn));
     QSet<QString> names;
