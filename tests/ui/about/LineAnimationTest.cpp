@@ -1,9 +1,9 @@
 // Guards the About window's line animation on its own, through a fake bounds source and scripted draws: the
 // start, the bounce before each bound, the colour schedule, the speeds a turn picks, and 16-bit overflow.
 #include "LineAnimation.h"
-#include "AnimationBounds.h"
 #include "AnimationMembers.h"
 #include "ErrorNumbers.h"
+#include "FakeBounds.h"
 #include "NumberedError.h"
 #include "ScriptedRandomSource.h"
 
@@ -23,21 +23,6 @@ std::ostream& operator<<(std::ostream& out, const Members& m)
 }
 
 namespace {
-
-// Bounds other than the About window's, so a test sees that the animation takes them from its source.
-class FakeBounds final : public AnimationBounds {
-public:
-    FakeBounds(Int16 width, Int16 contactTop) : width_(width), contactTop_(contactTop) {}
-
-    Int16 ClientWidth() const override { return width_; }
-    Int16 ContactTop() const override { return contactTop_; }
-
-    void SetContactTop(Int16 contactTop) { contactTop_ = contactTop; }
-
-private:
-    Int16 width_;
-    Int16 contactTop_;
-};
 
 constexpr int SpeedDraws = LineAnimation::MaxSpeed - LineAnimation::MinSpeed + 1; // 81
 

@@ -10,7 +10,8 @@
 #include <optional>
 #include <utility>
 
-// About window parts of which one fails: a named panel refusing a property, or a picture that cannot be erased.
+// The one fake of the About window's parts: real parts of which one fails, a named panel refusing a property
+// (FailingPanel) or a picture that cannot be erased (FailingPicture). It records nothing.
 class FaultyParts final : public AboutParts {
 public:
     // The named panel fails as FailingPanel says.
