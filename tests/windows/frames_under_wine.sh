@@ -11,7 +11,9 @@ wine_run=${2:?usage: $0 QUARVEX.EXE WINE_RUN WINDOW_STYLES.EXE}
 styles=${3:?usage: $0 QUARVEX.EXE WINE_RUN WINDOW_STYLES.EXE}
 need_inside="xwininfo"
 here=$(dirname "$0")
+# shellcheck source=../support/xvfb_session.sh
 . "$here/../support/xvfb_session.sh" "$0" "$@"
+# shellcheck source=wine_session.sh
 . "$here/wine_session.sh" "$wine_run"
 windows_launcher "$game" "$work/quarvex"
 

@@ -11,6 +11,7 @@ set -euo pipefail
 app=${1:?usage: $0 QUARVEX_EXECUTABLE WINDOW_MANAGER}
 window_manager=${2:?usage: $0 QUARVEX_EXECUTABLE WINDOW_MANAGER}
 need_inside="import convert identify xwininfo"
+# shellcheck source=../../support/xvfb_session.sh
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 
 # What each window's frame offers, and what it must not: WINDOW WINDOW_MANAGER (or *) OFFERED|WITHHELD ACTION...
