@@ -12,6 +12,7 @@
 #include "ThreedPanel.h"
 #include "Translations.h"
 #include "WindowHarness.h"
+#include "WindowStyle.h"
 #include "frmAbout.h"
 
 #include <QAccessible>
@@ -190,9 +191,13 @@ void CaptionFitTest::initTestCase()
     if (expected.isEmpty())
         return;
     const QStringList families = expected.split(QLatin1Char(','));
-    for (const QString& requested : {QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman")}) {
-        const QString resolved = QFontInfo(QFont(requested)).family();
-        QVERIFY2(families.contains(resolved), qPrintable(requested + QStringLiteral(" is drawn in ") + resolved));
+    // The windows' own fonts, as they ask for them: a panel names its face on the window's font.
+    QFont serif = WindowStyle::SansBold(8.25);
+    serif.setFamily(WindowStyle::SerifFamily());
+    for (const QFont& requested : {WindowStyle::SansBold(8.25), serif}) {
+        const QString resolved = QFontInfo(requested).family();
+        QVERIFY2(families.contains(resolved),
+                 qPrintable(requested.family() + QStringLiteral(" is drawn in ") + resolved));
     }
 }
 

@@ -7,7 +7,8 @@
 
 void InstallFontSubstitutes()
 {
-    // Substitutes apply only where the named family is missing, so Windows keeps its own fonts.
+    // Substitutes apply only where the named family is missing, or (the windows' fonts take outline faces only) is
+    // a bitmap font, such as Windows' own MS Sans Serif.
     // Liberation Serif has Times New Roman's metrics; Liberation Sans has Arial's, which is close to
     // MS Sans Serif's bold at 8.25 pt and keeps the captions inside their buttons.
     QFont::insertSubstitutions(WindowStyle::SerifFamily(), {QStringLiteral("Liberation Serif"), QStringLiteral("Times"),

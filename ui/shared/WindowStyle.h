@@ -41,12 +41,16 @@ inline QString SerifFamily()
     return QStringLiteral("Times New Roman");
 }
 
-// The sans serif face in bold at a size in points.
+// The sans serif face in bold at a size in points. Outline faces only: the MS Sans Serif that Windows carries is a
+// bitmap font, which Qt would draw at its nearest size, not the one asked for; skipped, the name falls to the
+// substitutes, first the TrueType Microsoft Sans Serif of every Windows since 2000. The About window's panels keep
+// the rule when they name another face.
 inline QFont SansBold(double pointSize)
 {
     QFont font(SansFamily());
     font.setPointSizeF(pointSize);
     font.setBold(true);
+    font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
 
