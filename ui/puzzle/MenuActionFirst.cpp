@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -29,15 +28,17 @@ MenuActionFirst::MenuActionFirst(QMenu& menu, std::vector<QAction*> items, Choic
 QAction* MenuActionFirst::Triggering() const
 {
     QAction* highlighted = menu_.activeAction();
-    if (highlighted == nullptr || std::find(items_.begin(), items_.end(), highlighted) == items_.end())
+    if (handling_ == nullptr || highlighted == nullptr ||
+        std::find(items_.begin(), items_.end(), highlighted) == items_.end())
         return nullptr;
     // A menu closes while handling a key for a choice, Escape or Alt; while handling a release, for a choice of
     // the item under it or because the mouse left the highlighted item.
-    switch (handling_) {
-    case QEvent::KeyPress: return closingKey_ ? nullptr : highlighted;
-    case QEvent::MouseButtonRelease: return menu_.actionAt(releasedAt_) == highlighted ? highlighted : nullptr;
-    default: return nullptr;
+    if (handling_->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(handling_);
+        return key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Alt ? nullptr : highlighted;
     }
+    const QPoint releasedAt = static_cast<const QMouseEvent*>(handling_)->position().toPoint();
+    return menu_.actionAt(releasedAt) == highlighted ? highlighted : nullptr;
 }
 
 bool MenuActionFirst::eventFilter(QObject* watched, QEvent* event)
@@ -47,22 +48,18 @@ bool MenuActionFirst::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close) {
         if (QAction* item = Triggering()) {
             choice_(item, false);
-            // Should Qt not trigger it after all, the next trigger is a choice of its own.
             ranEarly_ = item;
-            QTimer::singleShot(0, this, [this] { ranEarly_ = nullptr; });
         }
         return false;
     }
-    if (!event->isInputEvent())
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonRelease)
         return false;
-    // Qt handles the event once this returns, and a close it causes comes within that.
-    handling_ = event->type();
-    if (handling_ == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        closingKey_ = key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Alt;
-    } else if (handling_ == QEvent::MouseButtonRelease) {
-        releasedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-    }
-    QTimer::singleShot(0, this, [this] { handling_ = QEvent::None; });
-    return false;
+    // The menu handles the key or click here, as it would after this filter, so a close within it comes from
+    // this event, and so does the trigger that follows the close.
+    handling_ = event;
+    static_cast<QObject&>(menu_).event(event);
+    handling_ = nullptr;
+    // Should Qt not have triggered the item run early after all, the next trigger is a choice of its own.
+    ranEarly_ = nullptr;
+    return true;
 }

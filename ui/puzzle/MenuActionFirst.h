@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QEvent>
 #include <QObject>
-#include <QPoint>
 
 #include <functional>
 #include <vector>
 
 class QAction;
+class QEvent;
 class QMenu;
 
 // Runs the item a menu's own choice triggers as the menu begins to close, for the items given. When a menu closes,
@@ -37,9 +36,6 @@ private:
     QMenu& menu_;
     std::vector<QAction*> items_;
     Choice choice_;
-    // The input event the menu is handling now; None once it is handled.
-    QEvent::Type handling_ = QEvent::None;
-    bool closingKey_ = false; // the key press is Escape or Alt, which close a menu without a choice
-    QPoint releasedAt_;
-    QAction* ranEarly_ = nullptr; // run as the menu closed, for the trigger that follows
+    const QEvent* handling_ = nullptr; // the key press or mouse release the menu is handling now
+    QAction* ranEarly_ = nullptr;      // run as the menu closed, for the trigger that follows
 };
