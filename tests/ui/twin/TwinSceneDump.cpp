@@ -2,9 +2,9 @@
 // the environment asks for: what the browser's tests hold the page's accessibility tree to, so the page offers
 // the desktop's words.
 //   LANGUAGE=de quarvex_twin_scene   (offscreen platform)
-#include "AboutOpener.h"
 #include "AccessibleMirror.h"
 #include "FontSubstitutes.h"
+#include "RecordingAboutOpener.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingTwinPage.h"
 #include "SeededRandomSource.h"
@@ -17,15 +17,6 @@
 
 #include <cstdio>
 
-namespace {
-
-class NoAboutOpener final : public AboutOpener {
-public:
-    void OpenAbout(QWidget* /*parent*/) override {}
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -36,7 +27,7 @@ int main(int argc, char* argv[])
                           qmFolder);
     SeededRandomSource random(20270105);
     RecordingMessageBoxes boxes;
-    NoAboutOpener about;
+    RecordingAboutOpener about;
     frmQuarvex window(random, boxes, about);
     window.show();
     QApplication::processEvents();
