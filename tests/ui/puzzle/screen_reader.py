@@ -348,6 +348,11 @@ def press(name, said):
     spoken = cube_matches_screen(cube, False)
     check(spoken != text_before, "'%s' did not change the cube's text" % name)
     wait_for(reports_shown, "the report of '%s' to show" % name)
+    # A reader keeps the name it read last: the new one is announced just before the notification shows again.
+    told = [e[:2] for e in events if e[2] == "notification"]
+    shows = told.index(("object:state-changed:showing", 1))
+    check(shows > 0 and told[shows - 1] == ("object:property-change:accessible-name", 0),
+          "the report of '%s' showed without its name change first: %s" % (name, told))
     words = report.get_name()
     check(words.startswith(said), "'%s' was reported as: %s" % (name, words))
     strips = report_matches_screen(words, spoken)
