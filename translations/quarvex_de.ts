@@ -328,6 +328,7 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Tipp %1 von %2, %3.</translation>
     </message>
     <message>
@@ -536,6 +537,11 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     <message>
         <source>Hints off.</source>
         <translation>Tipps aus.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Tipp %1 von %2.</translation>
     </message>
 </context>
 </TS>

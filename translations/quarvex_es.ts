@@ -328,6 +328,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Pista %1 de %2, %3.</translation>
     </message>
     <message>
@@ -535,7 +536,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Pistas desactivadas.</translation>
+        <translation>Sin pistas.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Pista %1 de %2.</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,7 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Indice %1 sur %2, %3.</translation>
     </message>
     <message>
@@ -535,7 +536,12 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Indices désactivés.</translation>
+        <translation>Plus d’indices.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Indice %1 sur %2.</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Suggerimento %1 di %2, %3.</translation>
     </message>
     <message>
@@ -535,7 +536,12 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Suggerimenti disattivati.</translation>
+        <translation>Niente suggerimenti.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Suggerimento %1 di %2.</translation>
     </message>
 </context>
 </TS>

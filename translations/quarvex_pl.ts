@@ -329,6 +329,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Wskazówka %1 z %2, %3.</translation>
     </message>
     <message>
@@ -537,7 +538,12 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Wskazówki wyłączone.</translation>
+        <translation>Bez wskazówek.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Wskazówka %1 z %2.</translation>
     </message>
 </context>
 </TS>

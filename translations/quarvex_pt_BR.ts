@@ -328,6 +328,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Dica %1 de %2, %3.</translation>
     </message>
     <message>
@@ -535,7 +536,12 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Dicas desligadas.</translation>
+        <translation>Sem dicas.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Dica %1 de %2.</translation>
     </message>
 </context>
 </TS>

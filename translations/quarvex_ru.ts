@@ -329,6 +329,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>Hint %1 of %2, %3.</source>
+        <extracomment>%1 which hint, %2 how many the game has, %3 the move it made, as its button is named.</extracomment>
         <translation>Подсказка %1 из %2, %3.</translation>
     </message>
     <message>
@@ -537,7 +538,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Подсказки выключены.</translation>
+        <translation>Без подсказок.</translation>
+    </message>
+    <message>
+        <source>Hint %1 of %2.</source>
+        <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
+        <translation>Подсказка %1 из %2.</translation>
     </message>
 </context>
 </TS>

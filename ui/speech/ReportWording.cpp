@@ -9,12 +9,6 @@
 
 namespace {
 
-// The button's name as a sentence of its own.
-QString Sentence(const QString& name)
-{
-    return name + QLatin1Char('.');
-}
-
 // A layer move as its button is named.
 QString LayerButton(Int16 move)
 {
@@ -48,19 +42,20 @@ QString ReportWording::Words(const PlayReport& report, const CubeSight& sight) c
     QStringList sentences;
     switch (report.action) {
     case PlayReport::Action::LayerMove:
-        if (report.solved)
-            sentences << Win() << Sentence(LayerButton(report.move));
-        else
-            sentences << LayerMove(report.move, sight);
+        // Once the cube is solved, the win is all there is to say.
+        sentences << (report.solved ? Win() : LayerMove(report.move, sight));
         break;
     case PlayReport::Action::Hint:
-        if (report.solved)
-            sentences << Win();
-        // %1 which hint, %2 how many the game has, %3 the move it made, as its button is named.
-        sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.")
-                         .arg(report.hint)
-                         .arg(report.hints)
-                         .arg(LayerButton(report.move));
+        if (report.solved) {
+            //: The hint that solved the cube: %1 which hint, %2 how many the game has.
+            sentences << Win() << PuzzleWindowText::tr("Hint %1 of %2.").arg(report.hint).arg(report.hints);
+        } else {
+            //: %1 which hint, %2 how many the game has, %3 the move it made, as its button is named.
+            sentences << PuzzleWindowText::tr("Hint %1 of %2, %3.")
+                             .arg(report.hint)
+                             .arg(report.hints)
+                             .arg(LayerButton(report.move));
+        }
         break;
     case PlayReport::Action::CubeTurn:
         // The player has just heard the button's name; the faces it brought into view are the news.

@@ -329,7 +329,7 @@ void PuzzleAccessibilityTest::eachActionIsReportedAsTheEngineSaysIt()
     QCOMPARE(nameOf(CubeState::InverseMove(log[1])), QStringLiteral("Right column 2 down"));
     QCOMPARE(Report(harness), QStringLiteral("Hint 1 of 2, Right column 2 down."));
     press("ButtonSolve");
-    QCOMPARE(Report(harness), QStringLiteral("You did it! Hint 2 of 2, %1.").arg(nameOf(CubeState::InverseMove(log[0]))));
+    QCOMPARE(Report(harness), QStringLiteral("You did it! Hint 2 of 2."));
     press("ButtonStartOver");
     QCOMPARE(Report(harness), QStringLiteral("Back to the start, hints on."));
     press("ButtonFlip(1)");
@@ -400,7 +400,7 @@ void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
 
     QVERIFY(!solve->isEnabled());
     QVERIFY(!notice->state().invisible);
-    QVERIFY(Report(harness).startsWith(QStringLiteral("You did it! Hint 2 of 2, ")));
+    QCOMPARE(Report(harness), QStringLiteral("You did it! Hint 2 of 2."));
     QCOMPARE(QApplication::focusWidget(), firstCubeButton);
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
     // One press more, as a player who keeps pressing does: the whole cube turns, and the win stays, unsaid again:
@@ -429,7 +429,7 @@ void PuzzleAccessibilityTest::ownMoveThatWinsLeavesTheFocusAlone()
     auto* youWon = harness.Window().centralWidget()->findChild<QLabel*>(QStringLiteral("lblYouWon"));
     QVERIFY(youWon->isVisible());
     QCOMPARE(QApplication::focusWidget(), first);
-    QCOMPARE(Report(harness), QStringLiteral("You did it! %1.").arg(first->accessibleName()));
+    QCOMPARE(Report(harness), QStringLiteral("You did it!"));
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
 

@@ -84,7 +84,7 @@ void WordingTest::eachActionOfAGameIsWorded()
     const std::vector<std::pair<Step, QString>> steps {
         {[](Puzzle&) {}, QStringLiteral("New game, 2 rotations. ") + TwoMoveStart},
         {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("Hint 1 of 2, Right column 2 down.")},
-        {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("You did it! Hint 2 of 2, Row 4 to the left.")},
+        {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("You did it! Hint 2 of 2.")},
         {[](Puzzle& p) { p.ButtonCube_Click(3); }, QStringLiteral("Top red, left yellow, right cyan.")},
         {[](Puzzle& p) { p.ButtonStartOver_Click(); }, QStringLiteral("Back to the start, hints on.")},
         {[](Puzzle& p) { p.ButtonFlip_Click(1); }, QStringLiteral("Left row 2, 2 blue yellow blue. Hints off.")},
