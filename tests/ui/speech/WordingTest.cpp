@@ -133,6 +133,11 @@ void WordingTest::summarySaysEachFaceBriefly_data()
     twoRows.ApplyMove(0);
     twoRows.ApplyMove(2);
     QTest::newRow("rows 1 and 3 moved") << twoRows << QStringLiteral("Top yellow, left half red, right half blue.");
+    // Two neighbouring strips apart make one band, both counted.
+    CubeState neighbours = SolvedCube();
+    neighbours.ApplyMove(1);
+    neighbours.ApplyMove(2);
+    QTest::newRow("rows 2 and 3 moved") << neighbours << QStringLiteral("Top yellow, left half blue, right half magenta.");
     CubeState oneColumn = SolvedCube();
     oneColumn.ApplyMove(5);
     QTest::newRow("column 2 moved") << oneColumn
