@@ -158,8 +158,7 @@ bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
     std::map<QString, Figure> figures;
     bool winFirst = true;
     const auto seconds = [&](const QString& words) {
-        return SpokenSeconds(voice.espeakVoice, QString::fromUtf8(voice.notification) + QLatin1Char(' ') + words,
-                             dir);
+        return SpokenSeconds(voice.espeakVoice, QString::fromUtf8(voice.notification) + QLatin1Char(' ') + words, dir);
     };
     std::printf("\n== %s (espeak-ng -v %s -s 175)\n", *voice.language != '\0' ? voice.language : "en",
                 voice.espeakVoice);
@@ -194,10 +193,10 @@ bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
         Press(*window, QStringLiteral("ButtonSolve"));
         const QString win = Report(*window);
         six += take("winning hint");
-        winFirst = winFirst && window->Game().State().IsSolved() &&
-                   win.startsWith(window->centralWidget()->findChild<QWidget*>(QStringLiteral("lblYouWon"))
-                                      ->property("text")
-                                      .toString());
+        winFirst =
+            winFirst && window->Game().State().IsSolved() &&
+            win.startsWith(
+                window->centralWidget()->findChild<QWidget*>(QStringLiteral("lblYouWon"))->property("text").toString());
         window->MenuFlips_Click(3);
         six += take("new game of 3, File menu");
         Press(*window, QStringLiteral("ButtonCube(%1)").arg(seed % 6));
@@ -260,8 +259,7 @@ int main(int argc, char* argv[])
         else if (arguments[i] == QLatin1String("--language")) {
             one = true;
             only = arguments[i + 1] == QLatin1String("en") ? QString() : arguments[i + 1];
-        }
-        else if (arguments[i] == QLatin1String("--espeak"))
+        } else if (arguments[i] == QLatin1String("--espeak"))
             espeak = arguments[i + 1];
     }
     InstallFontSubstitutes();

@@ -67,7 +67,6 @@ public:
     bool Solved() const { return solved_; }
 
 private:
-
     std::array<std::array<Colours, Size>, 3> rows_ {};
     bool solved_ = false;
 };

@@ -30,8 +30,7 @@ CubeWording::CubeWording()
                 PuzzleWindowText::tr("red"),  PuzzleWindowText::tr("magenta"), PuzzleWindowText::tr("yellow")},
       firstRows_ {PuzzleWindowText::tr("Top %1", "the picture's line of the top face's first row: %1 its colours"),
                   PuzzleWindowText::tr("Left %1", "the picture's line of the left face's first row: %1 its colours"),
-                  PuzzleWindowText::tr("Right %1",
-                                       "the picture's line of the right face's first row: %1 its colours")},
+                  PuzzleWindowText::tr("Right %1", "the picture's line of the right face's first row: %1 its colours")},
       strips_ {{{PuzzleWindowText::tr("Top row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
                  PuzzleWindowText::tr("Top column %1, %2.", "%1 the column (1 to 4), %2 its colours")},
                 {PuzzleWindowText::tr("Left row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
@@ -101,8 +100,7 @@ QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) con
     std::optional<CubeSight::Reading> best;
     for (const CubeSight::Strip strip : {CubeSight::Strip::Row, CubeSight::Strip::Column}) {
         const CubeSight::Reading reading = sight.ReadAlong(face, strip);
-        const bool oneColour =
-            reading.hasBackground && CubeSight::Band {strip, 0, 0, reading.background}.Uniform();
+        const bool oneColour = reading.hasBackground && CubeSight::Band {strip, 0, 0, reading.background}.Uniform();
         if (oneColour && (!best || reading.bands.size() < best->bands.size()))
             best = reading;
     }

@@ -10,10 +10,11 @@
 
 // The cube in words, in the player's language, worded for the ear: the picture's text, which a screen reader
 // steps through line by line (the four rows of the top, the left and the right face, the face named on its first
-// row, a row like the one above it said "same"; the win is the window's own line), the three faces in brief ("Top yellow, left magenta but row 4, right mixed."),
-// and one strip of a face. A run of one colour is said once with its count ("2 red, blue, green"). Every pattern
-// is a whole sentence or clause with numbered places, so a language orders its words as it needs; the engine only
-// says which colours stand where. Its texts are the puzzle window's (PuzzleWindowText).
+// row, a row like the one above it said "same"; the win is the window's own line), the three faces in brief ("Top
+// yellow, left magenta but row 4, right mixed."), and one strip of a face. A run of one colour is said once with its
+// count ("2 red, blue, green"). Every pattern is a whole sentence or clause with numbered places, so a language orders
+// its words as it needs; the engine only says which colours stand where. Its texts are the puzzle window's
+// (PuzzleWindowText).
 class CubeWording {
 public:
     // Translates the words once, in the language installed now.

@@ -192,7 +192,8 @@ std::vector<std::vector<ReviewZone>> FlatReviewLines(QAccessibleInterface* windo
     for (const ReviewZone& zone : zones) {
         const auto sameLine = [&zone](const ReviewZone& above) {
             const double top = std::max(zone.rect.top(), above.rect.top());
-            const double bottom = std::min(zone.rect.top() + zone.rect.height(), above.rect.top() + above.rect.height());
+            const double bottom =
+                std::min(zone.rect.top() + zone.rect.height(), above.rect.top() + above.rect.height());
             const double middle = zone.rect.top() + zone.rect.height() / 2.0;
             const double aboveMiddle = above.rect.top() + above.rect.height() / 2.0;
             return top < bottom && std::abs(middle - aboveMiddle) <= 5;
@@ -289,8 +290,8 @@ void PuzzleAccessibilityTest::eachLineStandsOnItsOwnAndKeepsItsPlace()
     const QList<int> before = lineStarts();
     QCOMPARE(before.size(), 12);
     const std::vector<std::vector<ReviewZone>> lines = FlatReviewLines(Interface(&harness.Window()));
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [cube](const auto& line) { return line.front().object == cube; });
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [cube](const auto& line) { return line.front().object == cube; });
     QVERIFY(first != lines.end());
     QVERIFY(lines.end() - first >= 12);
     for (int line = 0; line < 12; ++line) {

@@ -137,7 +137,8 @@ void WordingTest::summarySaysEachFaceBriefly_data()
     CubeState neighbours = SolvedCube();
     neighbours.ApplyMove(1);
     neighbours.ApplyMove(2);
-    QTest::newRow("rows 2 and 3 moved") << neighbours << QStringLiteral("Top yellow, left half blue, right half magenta.");
+    QTest::newRow("rows 2 and 3 moved") << neighbours
+                                        << QStringLiteral("Top yellow, left half blue, right half magenta.");
     CubeState oneColumn = SolvedCube();
     oneColumn.ApplyMove(5);
     QTest::newRow("column 2 moved") << oneColumn
