@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The NSIS installer under Wine, for one user and then for all: a silent install puts the game where the mode says,
+# The NSIS installer under Wine: its file properties name the product, its version and its publisher; for one user
+# and then for all, a silent install puts the game where the mode says,
 # with a Start menu entry and an entry among the installed programs carrying the version and publisher; the
 # installed game starts and ends with 0; the silent uninstall then leaves no file and no registry key behind.
 # Usage: installer_under_wine.sh INSTALLER.EXE WINE_RUN VERSION PUBLISHER   (exits 77 without xvfb-run)
@@ -16,6 +17,14 @@ here=$(dirname "$0")
 . "$here/wine_session.sh" "$wine_run"
 
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarvex'
+
+# The file properties Explorer shows for the installer, from its version resource.
+properties=$(x86_64-w64-mingw32-windres -i "$installer" -O rc)
+for property in "ProductName|Quarvex" "ProductVersion|$version" "FileVersion|$version" "CompanyName|$publisher"; do
+  grep -qF "VALUE \"${property%%|*}\", \"${property#*|}\"" <<<"$properties" ||
+    fail "the installer's file properties do not give ${property%%|*} '${property#*|}'"
+done
+echo "the installer's file properties: Quarvex $version by $publisher"
 
 # Lists every file and folder of the Wine drive, leaving out the temporary folders and Wine's own caches.
 drive_listing() {
