@@ -5,13 +5,14 @@
 # win the two-move game; How to Play opens its box; About animates its lines and Alt+C wipes them; Exit ends the
 # game with 0. Then under a German locale the windows speak German: About is "Über Quarvex", and its buttons and the
 # menus answer to their German access keys. Screenshots of both windows in both languages
-# go to SHOTS_DIR.
-# Usage: game_under_wine.sh QUARVEX.EXE WINE_RUN SHOTS_DIR   (exits 77 without xvfb-run)
+# go to SHOTS_DIR. FONTS is the fonts Windows has (windows_fonts in wine_session.sh): none, the default, or wine.
+# Usage: game_under_wine.sh QUARVEX.EXE WINE_RUN SHOTS_DIR [FONTS]   (exits 77 without xvfb-run)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX.EXE WINE_RUN SHOTS_DIR}
 wine_run=${2:?usage: $0 QUARVEX.EXE WINE_RUN SHOTS_DIR}
 shots=${3:?usage: $0 QUARVEX.EXE WINE_RUN SHOTS_DIR}
+fonts=${4:-none}
 need_inside="import convert identify"
 here=$(dirname "$0")
 # shellcheck source=../support/xvfb_session.sh
@@ -20,6 +21,7 @@ here=$(dirname "$0")
 . "$here/../support/about_lines.sh"
 # shellcheck source=wine_session.sh
 . "$here/wine_session.sh" "$wine_run"
+windows_fonts "$fonts"
 mkdir -p "$shots"
 windows_launcher "$game" "$work/quarvex"
 

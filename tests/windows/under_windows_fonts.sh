@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the build under Wine on Qt's windows platform, on a virtual X server, so that it meets
-# the fonts through Windows' own font interface: with FONTS "wine", Wine's own fonts (Debian's fonts-wine, whose
-# MS Sans Serif is a bitmap font, as Windows' is) in the Windows folder of fonts, where Windows keeps them; with
-# "none", only the Linux fonts Wine finds through fontconfig. DPI is the screen's logical resolution (96 is 100 %).
+# the fonts through Windows' own font interface: FONTS "wine" or "none" (windows_fonts in wine_session.sh). DPI is
+# the screen's logical resolution (96 is 100 %).
 # Usage: under_windows_fonts.sh FONTS DPI WINE_RUN QT_PREFIX PROGRAM.exe [ARGUMENT]...   (exits 77 without xvfb-run)
 set -euo pipefail
 
@@ -19,15 +18,7 @@ here=$(dirname "$0")
 # shellcheck source=wine_session.sh
 . "$here/wine_session.sh" "$wine_run"
 
-case "$fonts" in
-  wine)
-    wine_fonts=/usr/share/wine/fonts
-    [ -f "$wine_fonts/sserife.fon" ] || fail "Wine's own fonts are not in $wine_fonts (Debian's fonts-wine)"
-    cp "$wine_fonts"/* "$wine_prefix/drive_c/windows/Fonts/"
-    ;;
-  none) ;;
-  *) fail "$usage" ;;
-esac
+windows_fonts "$fonts"
 on_windows reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 echo "fonts: $fonts, $dpi DPI"
 QT_QPA_PLATFORM=windows on_windows --qt "$qt_prefix" "$program" "$@"
