@@ -3,8 +3,8 @@
 # with debootstrap, installs the package there with nothing but its own dependencies, and checks in that root:
 # --version without a display; one line and exit 1 when the display does not answer; --help in German under a
 # German locale, Qt's own lines included; the game started by its
-# desktop entry in a virtual X server, its About captions whole in the fonts the package brought; and that
-# `apt remove` leaves none of its files behind.
+# desktop entry in a virtual X server, its About captions whole in the fonts the package brought; and, by
+# piuparts, that the package installs, removes and purges cleanly, leaving nothing behind.
 # Usage: tests/release/package_in_fresh_debian.sh BUILD_DIR   (as root; .ci/run runs it after ./test.sh)
 # The root comes from tests/release/fresh_debian_root.sh (debootstrap's, kept between runs; the Debian mirror
 # is the one of this system's apt sources, QUARVEX_DEBIAN_MIRROR names another).
@@ -80,24 +80,13 @@ if [ -n "${QUARVEX_PACKAGE_SHOTS:-}" ]; then
 fi
 "$here/about_captions_under_xvfb.sh" "$launcher" $shot || fail "the About captions are not whole"
 
-step "apt remove"
-in_root dpkg-query -L quarvex >"$work/files"
-in_root DEBIAN_FRONTEND=noninteractive apt-get remove -y -q quarvex >"$work/remove.log" 2>&1 ||
-  { cat "$work/remove.log"; fail "apt-get remove failed"; }
-state=$(in_root dpkg-query -W -f='${db:Status-Status}' quarvex 2>/dev/null || true)
-[ -z "$state" ] || [ "$state" = not-installed ] || fail "after apt remove the package is '$state'"
-left=()
-while read -r path; do
-  [ -e "$target$path" ] || continue
-  # The root, which dpkg lists as "/.", stays; so does a folder that other packages own too.
-  [ "$path" != /. ] || continue
-  if [ -d "$target$path" ] && in_root dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
-  left+=("$path")
-done <"$work/files"
-while read -r path; do
-  left+=("${path#"$target"}")
-done < <(find "$target" -xdev -iname '*quarvex*' -not -path "$target/tmp/*")
-[ ${#left[@]} -eq 0 ] || fail "apt remove left behind: ${left[*]}"
-echo "apt remove left nothing of the $(wc -l <"$work/files") paths the package had"
+step "piuparts: installed, removed and purged in another fresh root, nothing left behind"
+# Debian's own check of a package's life cycle, on a copy of the same minbase root: it fails on any file the
+# package leaves or any it changes that it does not own.
+fresh_root "$work/piuparts-root" || fail "no fresh root for piuparts"
+cp /etc/resolv.conf "$work/piuparts-root/etc/resolv.conf"
+piuparts --existing-chroot="$work/piuparts-root" --distribution=bookworm --keep-sources-list --no-upgrade-test \
+  --tmpdir="$work" "$deb" >"$work/piuparts.log" 2>&1 || { tail -n 40 "$work/piuparts.log"; fail "piuparts failed"; }
+grep -E "PASS: " "$work/piuparts.log" | sed 's/^[0-9ms.]* INFO: //'
 
 echo "PASS: the package on a fresh Debian 12 in $(($(date +%s) - start)) s"
