@@ -3,6 +3,7 @@
 # install the Build-Depends of packaging/debian/control, by apt-get build-dep: build those of the nocheck profile
 # (what the game's build needs), test all of them (what the suite needs too); packages.txt lists what comes on top.
 # Usage: scripts/install-packages.sh SECTION...   (e.g. build test)
+#        scripts/install-packages.sh --list SECTION...   prints the packages.txt packages of the sections and stops
 # QUARVEX_SKIP_PACKAGES=1 skips this step, for systems that provide the tools another way.
 set -euo pipefail
 
@@ -10,8 +11,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 list=$here/packages.txt
 packaging=$(dirname "$here")/packaging
 
+list_only=
+if [ "${1:-}" = --list ]; then
+  list_only=1
+  shift
+fi
 if [ $# -eq 0 ]; then
-  echo "usage: $0 SECTION...   (sections of $list)" >&2
+  echo "usage: $0 [--list] SECTION...   (sections of $list)" >&2
   exit 2
 fi
 
@@ -28,6 +34,10 @@ packages_of() {
 }
 
 listed=$(packages_of "$@")
+if [ -n "$list_only" ]; then
+  grep . <<<"$listed" || true
+  exit 0
+fi
 mapfile -t wanted < <(grep . <<<"$listed" || true)
 # The Build-Depends apt-get build-dep installs for these sections: none, or those of a build profile.
 build_dep=()

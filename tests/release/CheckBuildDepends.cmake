@@ -4,16 +4,11 @@
 # cmake -DSOURCE_DIR=<tree> -P CheckBuildDepends.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS ${SOURCE_DIR}/scripts/packages.txt lines)
-set(section "")
-foreach(line IN LISTS lines)
-  string(REGEX REPLACE "#.*" "" line "${line}")
-  string(STRIP "${line}" line)
-  if(line MATCHES "^\\[(.*)\\]$")
-    set(section ${CMAKE_MATCH_1})
-  elseif(line AND section MATCHES "^(build|test)$")
-    list(APPEND listed_${section} ${line})
-  endif()
+# The lists as the installer reads them.
+foreach(section build test)
+  execute_process(COMMAND ${SOURCE_DIR}/scripts/install-packages.sh --list ${section}
+                  OUTPUT_VARIABLE listed_${section} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" listed_${section} "${listed_${section}}")
 endforeach()
 
 file(STRINGS ${SOURCE_DIR}/packaging/debian/control control)
