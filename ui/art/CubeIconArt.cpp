@@ -38,7 +38,7 @@ CubeState ScrambledCube()
 }
 
 // The lattice of a size x size icon: the cube's 4 x 4 tiles at the largest step whose hexagon fits inside a
-// white border, where that step leaves room for the grid; else 2 x 2 tiles at the largest step whose hexagon fits
+// white border, where that step leaves space for the grid; else 2 x 2 tiles at the largest step whose hexagon fits
 // with a pixel to spare.
 TileGeometry GeometryFor(int size)
 {
