@@ -3,6 +3,7 @@
 #include "CommandLineReply.h"
 #include "DisplayCheck.h"
 #include "FontSubstitutes.h"
+#include "MainWindowShow.h"
 #include "ModalAboutOpener.h"
 #include "ProductInfo.h"
 #include "QtMessageBoxes.h"
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
     const ReportBoxesInstalled reportBoxes(boxes);
     ModalAboutOpener about(random);
     frmQuarvex window(random, boxes, about);
-    window.show();
+    ShowMainWindow(window);
     // Closing the window closes the last one, which ends the event loop with 0.
     return QApplication::exec();
 }

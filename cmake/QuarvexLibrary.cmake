@@ -16,7 +16,7 @@ endfunction()
 
 # libxcb, as Quarvex::xcb: X11 systems ask the X server through it before Qt does (app/) and ask the window
 # manager for a window's frame (ui/shared/). Looked up once here for both.
-if(UNIX AND NOT APPLE)
+if(UNIX AND NOT APPLE AND NOT EMSCRIPTEN)
   find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
   find_library(XCB_LIBRARY xcb REQUIRED)
   add_library(Quarvex::xcb UNKNOWN IMPORTED)

@@ -120,6 +120,17 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
 </context>
 <context>
+    <name>ProgramEndText</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Das Spiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch einmal spielen</translation>
+    </message>
+</context>
+<context>
     <name>QuarvexBas</name>
     <message>
         <source>Module Name:</source>

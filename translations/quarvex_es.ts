@@ -120,6 +120,17 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
 </context>
 <context>
+    <name>ProgramEndText</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>El juego ha terminado.</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Volver a jugar</translation>
+    </message>
+</context>
+<context>
     <name>QuarvexBas</name>
     <message>
         <source>Module Name:</source>

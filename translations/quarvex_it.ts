@@ -120,6 +120,17 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
 </context>
 <context>
+    <name>ProgramEndText</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Il gioco è terminato.</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+</context>
+<context>
     <name>QuarvexBas</name>
     <message>
         <source>Module Name:</source>

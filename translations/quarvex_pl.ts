@@ -120,6 +120,17 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
 </context>
 <context>
+    <name>ProgramEndText</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Gra została zakończona.</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Zagraj ponownie</translation>
+    </message>
+</context>
+<context>
     <name>QuarvexBas</name>
     <message>
         <source>Module Name:</source>

@@ -120,6 +120,17 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
 </context>
 <context>
+    <name>ProgramEndText</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>O jogo terminou.</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jogar de novo</translation>
+    </message>
+</context>
+<context>
     <name>QuarvexBas</name>
     <message>
         <source>Module Name:</source>

@@ -120,6 +120,17 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
 </context>
 <context>
+    <name>ProgramEndText</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Играть снова</translation>
+    </message>
+</context>
+<context>
     <name>QuarvexBas</name>
     <message>
         <source>Module Name:</source>

@@ -11,6 +11,7 @@
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
+. "$(dirname "$0")/../debian-source.sh"
 
 toolchain="$QUARVEX_ROOT/cmake/windows/mingw-w64-x86_64.cmake"
 
@@ -74,32 +75,10 @@ trap '[ $? -eq 0 ] || echo "build-qt: failed; the build and its log are in $work
 echo "build-qt: building qtbase $qt_source_version for Windows into $prefix ($jobs jobs)" >&2
 started=$(date +%s)
 
-# Debian's source package, through apt with a private configuration: the machine's own deb entries turned into
-# deb-src ones, with lists and downloads kept in the temporary folder, so the machine's apt setup stays untouched.
-apt_dir="$work/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
-for sources in /etc/apt/sources.list.d/*.sources; do
-  [ -e "$sources" ] || continue
-  sed -E 's/^Types:.*/Types: deb-src/' "$sources" >"$apt_dir/sources.list.d/$(basename "$sources")"
-done
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -e "$list" ] || continue
-  sed -nE 's/^deb[[:space:]]/deb-src /p' "$list" >"$apt_dir/sources.list.d/$(basename "$list")"
-done
-apt_private=(
-  -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
-  -o Dir::Etc::PreferencesParts=/dev/null
-)
-# As root, apt's download sandbox user cannot write the private folders.
-[ "$(id -u)" -ne 0 ] || apt_private+=(-o APT::Sandbox::User=root)
-(
-  cd "$work"
-  apt-get -q "${apt_private[@]}" update
-  apt-get -q "${apt_private[@]}" source --download-only "qt6-base=$qt_source_version"
-  # dpkg-source unpacks the upstream source and applies every patch of debian/patches/series.
-  dpkg-source --no-check -x qt6-base_*.dsc source
-) >"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+quarvex_debian_source qt6-base "$qt_source_version" "$work" "$work/source" >"$log" 2>&1 || {
+  tail -40 "$log" >&2
+  exit 1
+}
 
 cp "$toolchain" "$work/mingw-w64-x86_64.cmake"
 mkdir "$work/build"

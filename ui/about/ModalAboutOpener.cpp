@@ -1,5 +1,6 @@
 #include "ModalAboutOpener.h"
 
+#include "ModalDialog.h"
 #include "frmAbout.h"
 
 #include <QWindow>
@@ -19,5 +20,5 @@ void ModalAboutOpener::OpenAbout(QWidget* parent)
         ProgramWideFrmAbout->winId();
         ProgramWideFrmAbout->windowHandle()->setTransientParent(parent->window()->windowHandle());
     }
-    ProgramWideFrmAbout->exec();
+    ModalDialog::Open(*ProgramWideFrmAbout);
 }

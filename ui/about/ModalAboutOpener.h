@@ -23,7 +23,7 @@ public:
 
     // Creates the About window through the program-wide reference when it is empty, loads it and shows it
     // modally, without an owner but as the dialog of parent's window to the window system; returns once it has
-    // closed, or at once when it closed itself while loading.
+    // closed (on the web at once: ModalDialog), or at once when it closed itself while loading.
     void OpenAbout(QWidget* parent) override;
 
 private:

@@ -134,7 +134,7 @@ bool IsFaceFrame(const HexagonCover& cover, int x, int y)
         const unsigned neighbour = cover.At(x + offset.x(), y + offset.y()).faces;
         return neighbour == 0 || (std::popcount(neighbour) == 1 && neighbour > pixel.faces);
     };
-    return std::ranges::any_of(NeighbourOffsets, outsideOrLaterFace);
+    return std::any_of(NeighbourOffsets.begin(), NeighbourOffsets.end(), outsideOrLaterFace);
 }
 
 // Returns the icon's colour for pixel (x, y) of the hexagon's bounds; nothing where no tile lies.

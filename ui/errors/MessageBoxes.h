@@ -10,6 +10,7 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 
-    // Shows text under title with the given icon (NoIcon for none) and returns once it is dismissed.
+    // Shows text under title with the given icon (NoIcon for none) and returns once it is dismissed
+    // (on the web at once: ModalDialog).
     virtual void Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) = 0;
 };

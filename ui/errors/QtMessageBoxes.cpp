@@ -1,7 +1,11 @@
 #include "QtMessageBoxes.h"
 
+#include "ModalDialog.h"
+
 void QtMessageBoxes::Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    // It may outlive this call (ModalDialog), so it goes once it has closed.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    ModalDialog::Open(*box);
 }

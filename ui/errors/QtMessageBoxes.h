@@ -2,9 +2,9 @@
 
 #include "MessageBoxes.h"
 
-// The real message boxes: a QMessageBox run modally.
+// The real message boxes: a QMessageBox shown application-modal (ModalDialog).
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    // Runs a modal QMessageBox with only an OK button.
+    // Shows a modal QMessageBox with only an OK button.
     void Show(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) override;
 };

@@ -12,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "PlayReport.h"
 #include "ProductInfo.h"
+#include "ProgramEnd.h"
 #include "PuzzleLayout.h"
 #include "SpokenReport.h"
 #include "TurnButtonWords.h"
@@ -274,7 +275,7 @@ void frmQuarvex::MenuAbout_Click()
 
 void frmQuarvex::MenuExit_Click()
 {
-    QCoreApplication::exit(0);
+    ProgramEnd::End();
 }
 
 void frmQuarvex::RedrawCube(const CubeState& cube)

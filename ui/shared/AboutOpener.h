@@ -7,6 +7,6 @@ class AboutOpener {
 public:
     virtual ~AboutOpener() = default;
 
-    // Shows the About window modally and returns once it has closed.
+    // Shows the About window modally and returns once it has closed (on the web at once: ModalDialog).
     virtual void OpenAbout(QWidget* parent) = 0;
 };

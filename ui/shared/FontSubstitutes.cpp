@@ -2,6 +2,7 @@
 
 #include "WindowStyle.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -16,4 +17,8 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(WindowStyle::SansFamily(),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+#ifdef Q_OS_WASM
+    // No desktop theme names the menus' and boxes' font in a browser: the one Linux desktops give, at their size.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+#endif
 }

@@ -1,0 +1,8 @@
+#include "MainWindowShow.h"
+
+#include <QWidget>
+
+void ShowMainWindow(QWidget& window)
+{
+    window.show();
+}

@@ -1,0 +1,33 @@
+#include "MainWindowShow.h"
+
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <emscripten/val.h>
+
+namespace {
+
+// The window in the middle of the screen, which covers the page.
+void Centre(QWidget& window, const QRect& screen)
+{
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(screen.center());
+    window.move(placed.topLeft());
+}
+
+} // namespace
+
+void ShowMainWindow(QWidget& window)
+{
+    // The page draws the window's edge and shadow (web/): Qt's title bar would frame it a second time.
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The page keeps the screen at least as large as the window, and the window stays in its middle as the browser's
+    // size changes.
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window,
+                     [&window](const QRect& screen) { Centre(window, screen); });
+    emscripten::val::module_property("quarvexWindowSize")(window.width(), window.height());
+    Centre(window, window.screen()->geometry());
+    // Qt for the web shows a main window full-screen unless told otherwise.
+    window.showNormal();
+}

@@ -1,0 +1,8 @@
+#include "ProgramEnd.h"
+
+#include <QCoreApplication>
+
+void ProgramEnd::End()
+{
+    QCoreApplication::exit(0);
+}

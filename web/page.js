@@ -1,0 +1,65 @@
+// Starts the game in the page: the languages it is to speak, the box Qt draws its screen in, at least as large as
+// the puzzle window once the game knows its size, and the page's words once the game has ended.
+"use strict";
+
+const QuarvexPage = (() => {
+  const stage = {
+    loading: document.getElementById("loading"),
+    game: document.getElementById("game"),
+    screen: document.getElementById("screen"),
+    shadow: document.getElementById("shadow"),
+    ended: document.getElementById("ended"),
+  };
+
+  // Room around the puzzle window, in CSS pixels, that the screen keeps when the browser is smaller.
+  const margin = 48;
+
+  // ?lang=xx first, then the browser's languages, as the LANGUAGE list the game reads (de-AT becomes de_AT).
+  function languages() {
+    const wanted = [];
+    const asked = new URLSearchParams(location.search).get("lang");
+    if (asked) wanted.push(asked);
+    wanted.push(...(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]));
+    return wanted.filter(Boolean).map((tag) => tag.replace(/-/g, "_"));
+  }
+
+  function start() {
+    const wanted = languages();
+    document.documentElement.lang = (wanted[0] || "en").replace(/_/g, "-");
+    const module = {
+      qtContainerElements: [stage.screen],
+      // Qt's points at the desktop's 96 dots per inch, so the captions have the desktop's sizes.
+      qtFontDpi: 96,
+      preRun: [(module) => {
+        module.ENV.LANGUAGE = wanted.join(":");
+        module.ENV.LANG = (wanted[0] || "en") + ".UTF-8";
+      }],
+      // The puzzle window's size: the screen is at least that large, with room for the dialogs around it.
+      quarvexWindowSize(width, height) {
+        stage.game.style.minWidth = width + 2 * margin + "px";
+        stage.game.style.minHeight = height + 2 * margin + "px";
+        stage.shadow.style.width = width + "px";
+        stage.shadow.style.height = height + "px";
+        stage.loading.hidden = true;
+        stage.shadow.hidden = false;
+        // Qt reads the new size of its screen once the game's call has returned.
+        setTimeout(() => module.qtResizeAllScreens(null));
+      },
+      quarvexEnded(text, again) {
+        stage.game.hidden = true;
+        stage.shadow.hidden = true;
+        document.getElementById("ended-text").textContent = text;
+        const button = document.getElementById("again");
+        button.textContent = again;
+        button.onclick = () => location.reload();
+        stage.ended.hidden = false;
+        button.focus();
+      },
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+    };
+    createQtAppInstance(module);
+  }
+
+  return { start };
+})();
