@@ -6,12 +6,15 @@ set -euo pipefail
 
 usage() {
   cat <<USAGE
-usage: $0 [--sanitize] [--lint] [--windows] [--package]
+usage: $0 [--sanitize] [--lint] [--windows] [--web] [--package]
   (no option)  build build/ (tests, benchmarks, warnings as errors) and run every test
   --sanitize   build build-sanitize/ with ASan, UBSan and LSan and run every test in it
   --lint       clang-tidy and cppcheck over our sources; any finding fails
   --windows    build Qt for Windows once (cached, scripts/windows/build-qt.sh), then the Windows game, its .zip
                and installer in build-windows/, and run its tests under Wine
+  --web        build Qt for the web once (cached, scripts/web/build-qt.sh), then the page in build-web/ and
+               its quarvex-web-<version>.zip, and run its tests: the engine's under Node.js, the page's in
+               Chromium and Firefox
   --package    (as root) the package on fresh Debian 12 roots: the .deb of build/'s package target installed;
                the source package built by dpkg-buildpackage with its suite, lintian on the .changes, the .debs
                built again elsewhere and by the package target, and compared bit for bit
@@ -25,6 +28,7 @@ while [ $# -gt 0 ]; do
     --sanitize) steps+=(sanitize) ;;
     --lint) steps+=(lint) ;;
     --windows) steps+=(windows) ;;
+    --web) steps+=(web) ;;
     --package) steps+=(package) ;;
     -h | --help) usage; exit 0 ;;
     *) echo "$0: unknown option '$1'" >&2; usage >&2; exit 2 ;;
@@ -61,6 +65,11 @@ for step in "${steps[@]}"; do
       export QUARVEX_QT_WINDOWS_PREFIX
       build_preset windows
       ctest --preset windows -j "$jobs"
+      ;;
+    web)
+      scripts/web/build-page.sh --tests >/dev/null
+      cmake --build --preset web --target quarvex_web_zip
+      ctest --preset web -j "$jobs"
       ;;
     package)
       # The .deb of build/'s package target; the source package from the last commit.

@@ -66,7 +66,8 @@ Int16 TileCode(const CubeState& cube, CubeFace face, int tile, int tilesPerEdge)
         for (int c = column; c < column + block; ++c)
             codes.push_back(cube.Cube(face, static_cast<Int16>(TileGeometry::CubeTilesPerEdge * r + c)));
     }
-    return *std::ranges::max_element(codes, {}, [&](Int16 code) { return std::ranges::count(codes, code); });
+    const auto count = [&](Int16 code) { return std::count(codes.begin(), codes.end(), code); };
+    return *std::max_element(codes.begin(), codes.end(), [&](Int16 a, Int16 b) { return count(a) < count(b); });
 }
 
 // What the tiles that cover one pixel of the hexagon's bounds put there.

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the game as a web page: Qt for the web (once, cached: build-qt.sh), the desktop build's icon generator in
+# build/ (it draws the page's icon), then build-web/ with the web preset; prints the page's folder,
+# build-web/page/. With --tests it also installs puppeteer-core, which the browser tests drive the browsers with,
+# into the npm cache outside the work tree (QUARVEX_NPM_DIR, default ~/.cache/quarvex/npm).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/common.sh
+. "$here/../common.sh"
+
+"$QUARVEX_ROOT/scripts/install-packages.sh" build web >&2
+cd "$QUARVEX_ROOT"
+jobs=$(quarvex_jobs)
+QUARVEX_QT_WEB_PREFIX=$("$here/build-qt.sh")
+export QUARVEX_QT_WEB_PREFIX
+{
+  [ -f build/CMakeCache.txt ] || cmake --preset release
+  cmake --build build --target quarvex_icongen -j "$jobs"
+  if [ "${1:-}" = --tests ]; then
+    command -v npm >/dev/null || "$QUARVEX_ROOT/scripts/install-packages.sh" web-npm
+    npm_dir=${QUARVEX_NPM_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvex/npm}
+    mkdir -p "$npm_dir"
+    [ -f "$npm_dir/package.json" ] || echo '{ "private": true }' >"$npm_dir/package.json"
+    [ -d "$npm_dir/node_modules/puppeteer-core" ] ||
+      PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$npm_dir" --no-audit --no-fund puppeteer-core@24
+  fi
+  # A tree configured against another Qt for the web keeps that Qt's package folders in its cache.
+  if [ -f build-web/CMakeCache.txt ] && ! grep -qF "QUARVEX_QT_WEB_PREFIX:PATH=$QUARVEX_QT_WEB_PREFIX" build-web/CMakeCache.txt; then
+    cmake --preset web --fresh
+  else
+    cmake --preset web
+  fi
+  cmake --build --preset web -j "$jobs"
+} >&2
+echo "$QUARVEX_ROOT/build-web/page"
