@@ -8,7 +8,8 @@
 # the game starts, then Orca (Debian orca) with speech-dispatcher's generic module calling say.sh: each utterance
 # is rendered with espeak-ng at the rate Orca's default gives (speech-dispatcher rate 2, which its own espeak-ng
 # module makes 175 words a minute) and waited out, so speech is cut as it would be aloud.
-# Needs: xvfb, openbox, xdotool, dbus-daemon, at-spi2-core, orca, speech-dispatcher, espeak-ng, sox.
+# Needs: xvfb, openbox, xdotool, dbus-daemon, at-spi2-core, orca, speech-dispatcher, espeak-ng, sox, and root for
+# the process namespace Orca runs in (unshare, util-linux).
 set -euo pipefail
 game=$(realpath "${1:?usage: $0 QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]}")
 keys=$(realpath "${2:?usage: $0 QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]}")
@@ -73,7 +74,11 @@ start_game() {
   for _ in $(seq 300); do xdotool search --onlyvisible --name "$window_name" >/dev/null 2>&1 && break; sleep 0.1; done
 }
 start_orca() {
-  orca --replace --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
+  # In a process namespace of its own: "orca --replace" kills every Orca of the user, and a plain "orca" refuses
+  # to start beside one, whatever display it speaks for; so rigs that run side by side would end each other's.
+  # Orca and the speech-dispatcher it starts end with the namespace.
+  unshare --pid --fork --mount-proc --kill-child \
+    orca --replace --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
   pids+=($!)
   # Orca is up once it has said its first words.
   for _ in $(seq 300); do [ -s "$speech_log" ] && break; sleep 0.1; done
