@@ -42,6 +42,8 @@ tracked_pids=()
 xvfb_cleanup() {
   local pid
   for pid in "${tracked_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # What the programs write as they end must not land in the folder while it is removed.
+  for pid in "${tracked_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap xvfb_cleanup EXIT
@@ -217,9 +219,10 @@ case "$window_manager" in
   # of its own (without one it stops).
   metacity) GSETTINGS_BACKEND=memory metacity >/dev/null 2>&1 & ;;
   xfwm4)
-    wm_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    wm_settings=(XDG_CONFIG_HOME="$work/wm-config" XDG_CACHE_HOME="$work/wm-cache")
+    wm_bus=$(env "${wm_settings[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
     track_pid "${wm_bus##*$'\n'}"
-    DBUS_SESSION_BUS_ADDRESS=${wm_bus%%$'\n'*} XDG_CONFIG_HOME=$work/wm-config xfwm4 --compositor=off >/dev/null 2>&1 &
+    env "${wm_settings[@]}" DBUS_SESSION_BUS_ADDRESS="${wm_bus%%$'\n'*}" xfwm4 --compositor=off >/dev/null 2>&1 &
     ;;
   *) fail "unknown window manager '$window_manager'" ;;
 esac
