@@ -15,9 +15,7 @@ fi
 
 # Our translation units, without the sources the build generates (moc, resources).
 our_dirs='engine|ui|app|tests|bench|tools'
-mapfile -t sources < <(sed -n 's/^ *"file": *"\(.*\)",\{0,1\}$/\1/p' "$db" |
-  awk -v root="$root/" -v dirs="^($our_dirs)/" '{ rel = substr($0, length(root) + 1) }
-    index($0, root) == 1 && rel ~ dirs { print }' | sort -u)
+mapfile -t sources < <(python3 "$root/scripts/compile_commands.py" sources "$root" "$db")
 if [ ${#sources[@]} -eq 0 ]; then
   echo "lint: no sources of $root found in $db" >&2
   exit 2
@@ -54,27 +52,10 @@ if ! printf '%s\0' "${sources[@]}" |
 fi
 
 echo "lint: cppcheck"
-# cppcheck reads no system headers, so a Qt Test source's closing #include "X.moc" would reach that file's
-# "#error ... doesn't include <QObject>" and cppcheck would drop the whole source without a word. It gets the
-# build's commands for our sources alone (no generated ones), without the moc include folders: such an include is
-# then simply not found, and any #error still met in our own code is a finding that fails the lint.
+# The build's commands for our sources alone, without moc's include folders (compile_commands.py says why).
 cppcheck_db=$(mktemp -d)
 trap 'rm -rf "$cppcheck_db"' EXIT
-awk -v build="$build/" '
-  BEGIN { print "[" }
-  /^\{$/ { entry = $0; file = ""; next }
-  /^\},?$/ {
-    if (index(file, build) != 1) { printf "%s%s\n}", (kept++ ? ",\n" : ""), entry }
-    entry = ""
-    next
-  }
-  entry != "" {
-    if ($0 ~ /^ *"file": /) { file = $0; sub(/^ *"file": *"/, "", file); sub(/",?$/, "", file) }
-    gsub(/ -I[^ "\\]*_autogen\/include/, "")
-    gsub(/ -I\\"[^"\\]*_autogen\/include\\"/, "")
-    entry = entry "\n" $0
-  }
-  END { print "\n]" }' "$db" >"$cppcheck_db/compile_commands.json"
+python3 "$root/scripts/compile_commands.py" cppcheck "$build" "$db" "$cppcheck_db/compile_commands.json"
 # cppcheck names files relative to the working directory.
 cd "$root"
 cppcheck --project="$cppcheck_db/compile_commands.json" -j "$jobs" --quiet --error-exitcode=1 --inline-suppr \
