@@ -16,5 +16,7 @@ public:
 
 QAccessibleBridge* TwinBridgePlugin::create(const QString& /*key*/)
 {
-    return new MirrorBridge;
+    // Qt asks once and keeps the bridge until the program ends, never deleting it: the program holds it too.
+    static MirrorBridge* const bridge = new MirrorBridge;
+    return bridge;
 }
