@@ -20,8 +20,8 @@ QString ReportMessage(const QString& description, const QString& moduleName, con
                       const QString& extraText);
 
 // Sets the mouse pointer back to the arrow, then shows the report of errorNumber in a modal box titled
-// "Quarvex - Error" with a stop icon and one OK button, and returns once it is dismissed (on the web at once). Never fails: a step
-// that fails is skipped.
+// "Quarvex - Error" with a stop icon and one OK button, and returns once it is dismissed (on the web at once). Never
+// fails: a step that fails is skipped.
 void ReportError(const QString& procedureText, const QString& moduleName, const QString& extraText,
                  Int16 errorNumber) noexcept;
 
