@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -141,6 +142,97 @@ struct Figure {
     }
 };
 
+using Figures = std::map<QString, Figure>;
+using Spoken = std::function<double(const QString&)>;
+
+// The six actions of one game, each report timed by `reported`; prints the words when `print`. Returns whether the
+// winning hint's report opens with the win.
+bool PlaySix(frmQuarvex& window, int seed, bool print, const Spoken& reported, Figures& figures)
+{
+    double six = 0;
+    const auto take = [&](const char* what) {
+        const QString words = Report(window);
+        const double spoken = reported(words);
+        figures[QString::fromLatin1(what)].Add(spoken, words);
+        if (print)
+            std::printf("  %-28s %6.2f  %s\n", what, spoken, qPrintable(words));
+        six += spoken;
+    };
+    window.MenuFlips_Click(2);
+    const std::vector<Int16> log = window.Game().MoveLog();
+    // A move of the player's own: any but the one the first hint makes, a different one each game.
+    auto own = static_cast<Int16>((seed * 7) % 28);
+    while (own >= 20 && own < 24)
+        own = static_cast<Int16>(own + 4);
+    if (own == CubeState::InverseMove(log.back()))
+        own = static_cast<Int16>(own == 0 ? 1 : own - 1);
+    Press(window, QStringLiteral("ButtonFlip(%1)").arg(own));
+    take("own layer move");
+    Press(window, QStringLiteral("ButtonStartOver"));
+    take("Start Over");
+    Press(window, QStringLiteral("ButtonSolve"));
+    take("hint");
+    Press(window, QStringLiteral("ButtonSolve"));
+    const QString win = Report(window);
+    take("winning hint");
+    const bool winFirst =
+        window.Game().State().IsSolved() &&
+        win.startsWith(
+            window.centralWidget()->findChild<QWidget*>(QStringLiteral("lblYouWon"))->property("text").toString());
+    window.MenuFlips_Click(3);
+    take("new game of 3, File menu");
+    Press(window, QStringLiteral("ButtonCube(%1)").arg(seed % 6));
+    take("whole-cube turn");
+    figures[QStringLiteral("the six together")].Add(six, {});
+    if (print)
+        std::printf("  %-28s %6.2f\n", "the six together", six);
+    return winFirst;
+}
+
+// Every layer move of the player's own from the scramble, the first of them turning the hints off.
+void EveryOwnMove(frmQuarvex& window, const Spoken& reported, Figures& figures)
+{
+    for (Int16 move = 0; move < 28; ++move) {
+        if (move >= 20 && move < 24)
+            continue;
+        Press(window, QStringLiteral("ButtonStartOver"));
+        Press(window, QStringLiteral("ButtonFlip(%1)").arg(move));
+        const QString words = Report(window);
+        figures[QStringLiteral("own layer move, every move")].Add(reported(words), words);
+    }
+}
+
+// Flat review: each line of the picture a flat-review line of its own, spoken alone.
+void FlatReview(frmQuarvex& window, const Voice& voice, const QTemporaryDir& dir, Figures& figures)
+{
+    const QStringList lines = PictureLines(window);
+    double whole = 0;
+    for (qsizetype first = 0; first < lines.size(); first += 4) {
+        double faceSeconds = 0;
+        for (qsizetype row = first; row < first + 4; ++row)
+            faceSeconds += SpokenSeconds(voice.espeakVoice, lines[row], dir);
+        figures[QStringLiteral("flat review: one face")].Add(faceSeconds, lines.mid(first, 4).join(" / "));
+        whole += faceSeconds;
+    }
+    figures[QStringLiteral("flat review: the whole cube")].Add(whole, {});
+}
+
+// Prints the language's table; whether every figure is within its limit and the win was said first.
+bool PrintTable(Figures& figures, bool winFirst)
+{
+    bool met = winFirst;
+    std::printf("  %-28s %6s %6s %6s %4s  %s\n", "figure", "mean", "most", "limit", "met", "the longest");
+    for (const Limit& limit : Limits) {
+        const Figure& figure = figures[QString::fromLatin1(limit.what)];
+        const bool within = figure.most <= limit.seconds;
+        met = met && within;
+        std::printf("  %-28s %6.2f %6.2f %6.1f %4s  %s\n", limit.what, figure.sum / std::max(figure.count, 1),
+                    figure.most, limit.seconds, within ? "yes" : "NO", qPrintable(figure.longest));
+    }
+    std::printf("  %-28s %20s %4s\n", "the win said first", "", winFirst ? "yes" : "NO");
+    return met;
+}
+
 // One language: its table, and whether every figure is within its limit.
 bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
 {
@@ -155,9 +247,9 @@ bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
     }
     RecordingAboutOpener about;
     QtMessageBoxes boxes;
-    std::map<QString, Figure> figures;
+    Figures figures;
     bool winFirst = true;
-    const auto seconds = [&](const QString& words) {
+    const Spoken reported = [&](const QString& words) {
         return SpokenSeconds(voice.espeakVoice, QString::fromUtf8(voice.notification) + QLatin1Char(' ') + words, dir);
     };
     std::printf("\n== %s (espeak-ng -v %s -s 175)\n", *voice.language != '\0' ? voice.language : "en",
@@ -166,81 +258,13 @@ bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
         SeededDraws random(static_cast<unsigned>(seed));
         const auto window = std::make_unique<frmQuarvex>(random, boxes, about);
         window->show();
-        const bool print = seed == 1;
-        double six = 0;
-        const auto take = [&](const char* what) {
-            const QString words = Report(*window);
-            const double spoken = seconds(words);
-            figures[QString::fromLatin1(what)].Add(spoken, words);
-            if (print)
-                std::printf("  %-28s %6.2f  %s\n", what, spoken, qPrintable(words));
-            return spoken;
-        };
-        window->MenuFlips_Click(2);
-        const std::vector<Int16> log = window->Game().MoveLog();
-        // A move of the player's own: any but the one the first hint makes, a different one each game.
-        auto own = static_cast<Int16>((seed * 7) % 28);
-        while (own >= 20 && own < 24)
-            own = static_cast<Int16>(own + 4);
-        if (own == CubeState::InverseMove(log.back()))
-            own = static_cast<Int16>(own == 0 ? 1 : own - 1);
-        Press(*window, QStringLiteral("ButtonFlip(%1)").arg(own));
-        six += take("own layer move");
-        Press(*window, QStringLiteral("ButtonStartOver"));
-        six += take("Start Over");
-        Press(*window, QStringLiteral("ButtonSolve"));
-        six += take("hint");
-        Press(*window, QStringLiteral("ButtonSolve"));
-        const QString win = Report(*window);
-        six += take("winning hint");
-        winFirst =
-            winFirst && window->Game().State().IsSolved() &&
-            win.startsWith(
-                window->centralWidget()->findChild<QWidget*>(QStringLiteral("lblYouWon"))->property("text").toString());
-        window->MenuFlips_Click(3);
-        six += take("new game of 3, File menu");
-        Press(*window, QStringLiteral("ButtonCube(%1)").arg(seed % 6));
-        six += take("whole-cube turn");
-        figures[QStringLiteral("the six together")].Add(six, {});
-        if (print)
-            std::printf("  %-28s %6.2f\n", "the six together", six);
-
-        // Every layer move of the player's own from the scramble, the first of them turning the hints off.
-        for (Int16 move = 0; move < 28; ++move) {
-            if (move >= 20 && move < 24)
-                continue;
-            Press(*window, QStringLiteral("ButtonStartOver"));
-            Press(*window, QStringLiteral("ButtonFlip(%1)").arg(move));
-            const QString words = Report(*window);
-            figures[QStringLiteral("own layer move, every move")].Add(seconds(words), words);
-        }
-
-        // Flat review: each line of the picture a flat-review line of its own, spoken alone.
-        const QStringList lines = PictureLines(*window);
-        double whole = 0;
-        for (int face = 0; face * 4 < lines.size(); ++face) {
-            double faceSeconds = 0;
-            for (int row = 0; row < 4; ++row)
-                faceSeconds += SpokenSeconds(voice.espeakVoice, lines[face * 4 + row], dir);
-            figures[QStringLiteral("flat review: one face")].Add(faceSeconds, lines.mid(face * 4, 4).join(" / "));
-            whole += faceSeconds;
-        }
-        figures[QStringLiteral("flat review: the whole cube")].Add(whole, {});
+        winFirst = PlaySix(*window, seed, seed == 1, reported, figures) && winFirst;
+        EveryOwnMove(*window, reported, figures);
+        FlatReview(*window, voice, dir, figures);
     }
     if (*voice.language != '\0')
         QCoreApplication::removeTranslator(&translator);
-
-    bool met = winFirst;
-    std::printf("  %-28s %6s %6s %6s %4s  %s\n", "figure", "mean", "most", "limit", "met", "the longest");
-    for (const Limit& limit : Limits) {
-        const Figure& figure = figures[QString::fromLatin1(limit.what)];
-        const bool within = figure.most <= limit.seconds;
-        met = met && within;
-        std::printf("  %-28s %6.2f %6.2f %6.1f %4s  %s\n", limit.what, figure.sum / std::max(figure.count, 1),
-                    figure.most, limit.seconds, within ? "yes" : "NO", qPrintable(figure.longest));
-    }
-    std::printf("  %-28s %20s %4s\n", "the win said first", "", winFirst ? "yes" : "NO");
-    return met;
+    return PrintTable(figures, winFirst);
 }
 
 } // namespace
