@@ -213,16 +213,18 @@ check_frame_centred() {
     fail "$2's frame stands at $frame_x,$frame_y, not centred at $want_x,$want_y"
 }
 
+# What the window manager says goes to a log, which a test that fails because of it shows.
+wm_log=$work/window-manager.log
 case "$window_manager" in
-  openbox) openbox >/dev/null 2>&1 & ;;
+  openbox) openbox >"$wm_log" 2>&1 & ;;
   # Both keep their settings out of the user's: metacity in memory, xfwm4 with its settings daemon on a session bus
   # of its own (without one it stops).
-  metacity) GSETTINGS_BACKEND=memory metacity >/dev/null 2>&1 & ;;
+  metacity) GSETTINGS_BACKEND=memory metacity >"$wm_log" 2>&1 & ;;
   xfwm4)
     wm_settings=(XDG_CONFIG_HOME="$work/wm-config" XDG_CACHE_HOME="$work/wm-cache")
     wm_bus=$(env "${wm_settings[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
     track_pid "${wm_bus##*$'\n'}"
-    env "${wm_settings[@]}" DBUS_SESSION_BUS_ADDRESS="${wm_bus%%$'\n'*}" xfwm4 --compositor=off >/dev/null 2>&1 &
+    env "${wm_settings[@]}" DBUS_SESSION_BUS_ADDRESS="${wm_bus%%$'\n'*}" xfwm4 --compositor=off >"$wm_log" 2>&1 &
     ;;
   *) fail "unknown window manager '$window_manager'" ;;
 esac
@@ -231,6 +233,6 @@ track_pid $window_manager_pid
 # A window mapped before the window manager is up is adopted without the focus, so it is never activated: wait
 # until it announces itself, however long a loaded machine takes to start it.
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  kill -0 "$window_manager_pid" 2>/dev/null || fail "$window_manager ended before it was up"
+  kill -0 "$window_manager_pid" 2>/dev/null || fail "$window_manager ended before it was up, on $DISPLAY: $(cat "$wm_log")"
   sleep 0.1
 done

@@ -220,7 +220,7 @@ void frmQuarvex::Form_Activate()
     ActivatedBefore = QStringLiteral("Y");
     // The first game's report, after what a screen reader says of the window and its focus.
     if (!pendingReport_.isEmpty())
-        spokenReport_->Say(std::exchange(pendingReport_, QString()));
+        spokenReport_->SayOnceHeard(std::exchange(pendingReport_, QString()));
 }
 
 void frmQuarvex::CheckRotationItem(Int16 count)
