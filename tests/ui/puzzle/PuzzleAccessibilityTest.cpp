@@ -42,29 +42,32 @@ QString ColourWord(int code)
     return found == words.end() ? QStringLiteral("(code %1)").arg(code) : found->second;
 }
 
+// A row's colours in runs, a run's count before its colour; a row of one colour that colour alone.
+QString RowWords(const std::array<int, 16>& face, std::size_t row)
+{
+    const auto tile = [&](std::size_t column) { return face[4 * row + column]; };
+    QStringList runs;
+    for (std::size_t start = 0; start < 4;) {
+        std::size_t end = start;
+        while (end < 4 && tile(end) == tile(start))
+            ++end;
+        runs << (end - start == 1 ? ColourWord(tile(start))
+                                  : QStringLiteral("%1 %2").arg(end - start).arg(ColourWord(tile(start))));
+        start = end;
+    }
+    return runs.size() == 1 ? ColourWord(tile(0)) : runs.join(' ');
+}
+
 // The text a reader should hear for the tiles as drawn: read back from the pixels, so words and picture agree.
-// A row's colours in runs, a run's count before its colour, a row of one colour that colour alone, a row like the
-// one above "same", the face named on its first row.
+// Each row in words, a row like the one above "same", the face named on its first row.
 QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn)
 {
     QStringList lines;
     for (std::size_t face = 0; face < 3; ++face) {
         for (std::size_t row = 0; row < 4; ++row) {
-            const auto tile = [&](std::size_t r, std::size_t column) { return drawn[face][4 * r + column]; };
-            bool again = row > 0;
-            for (std::size_t column = 0; column < 4; ++column)
-                again = again && tile(row, column) == tile(row - 1, column);
-            QStringList runs;
-            for (std::size_t start = 0; start < 4;) {
-                std::size_t end = start;
-                while (end < 4 && tile(row, end) == tile(row, start))
-                    ++end;
-                runs << (end - start == 1 ? ColourWord(tile(row, start))
-                                          : QStringLiteral("%1 %2").arg(end - start).arg(ColourWord(tile(row, start))));
-                start = end;
-            }
-            const QString colours = runs.size() == 1 ? ColourWord(tile(row, 0)) : runs.join(' ');
-            const QString words = again ? QStringLiteral("same") : colours;
+            const auto* const tiles = drawn[face].data();
+            const bool again = row > 0 && std::equal(tiles + 4 * row, tiles + 4 * row + 4, tiles + 4 * (row - 1));
+            const QString words = again ? QStringLiteral("same") : RowWords(drawn[face], row);
             lines << (row == 0 ? FaceNames[face] + ' ' + words : words);
         }
     }
@@ -290,16 +293,18 @@ void PuzzleAccessibilityTest::eachLineStandsOnItsOwnAndKeepsItsPlace()
     const QList<int> before = lineStarts();
     QCOMPARE(before.size(), 12);
     const std::vector<std::vector<ReviewZone>> lines = FlatReviewLines(Interface(&harness.Window()));
-    const auto first =
-        std::find_if(lines.begin(), lines.end(), [cube](const auto& line) { return line.front().object == cube; });
+    const auto first = std::find_if(lines.begin(), lines.end(), [cube](const std::vector<ReviewZone>& line) {
+        return line.front().object == cube;
+    });
     QVERIFY(first != lines.end());
     QVERIFY(lines.end() - first >= 12);
     for (int line = 0; line < 12; ++line) {
         const std::vector<ReviewZone>& zones = *(first + line);
         QCOMPARE(zones.size(), 1U);
-        QVERIFY(zones.front().object == cube);
-        QCOMPARE(zones.front().line, line);
-        QVERIFY(cube->rect().contains(zones.front().rect));
+        const ReviewZone& zone = zones.front();
+        QVERIFY(zone.object == cube);
+        QCOMPARE(zone.line, line);
+        QVERIFY(cube->rect().contains(zone.rect));
     }
     for (const QString& button : {QStringLiteral("ButtonStartOver"), QStringLiteral("ButtonFlip(5)"),
                                   QStringLiteral("ButtonCube(3)"), QStringLiteral("ButtonStartOver")}) {
