@@ -106,7 +106,7 @@ QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) con
     }
     if (!best)
         return PuzzleWindowText::tr("mixed", "a face with no one colour");
-    const QString colour = Colour(best->background[0]);
+    QString colour = Colour(best->background[0]);
     std::vector<int> odd;
     for (const CubeSight::Band& band : best->bands) {
         for (int strip = band.first; strip <= band.last; ++strip)

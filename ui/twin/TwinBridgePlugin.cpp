@@ -17,6 +17,6 @@ public:
 QAccessibleBridge* TwinBridgePlugin::create(const QString& /*key*/)
 {
     // Qt asks once and keeps the bridge until the program ends, never deleting it: the program holds it too.
-    static MirrorBridge* const bridge = new MirrorBridge;
+    static auto* const bridge = new MirrorBridge;
     return bridge;
 }

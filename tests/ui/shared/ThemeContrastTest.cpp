@@ -40,7 +40,7 @@ QColor MostOf(const QImage& picture)
         if (it.value() > counts.value(most))
             most = it.key();
     }
-    return QColor(most);
+    return QColor::fromRgb(most);
 }
 
 // The contrast of the ink that stands out most against the colour most of the picture shows.
@@ -206,7 +206,7 @@ private slots:
         const QColor window = picture.pixelColor(5, 5);
         const QList<ThreedPanel*> panels = about.findChildren<ThreedPanel*>();
         int shadowed = 0;
-        for (int k = 0; QWidget* bar = about.findChild<QWidget*>(QStringLiteral("aPicBoxes(%1)").arg(k)); ++k) {
+        for (int k = 0; auto* bar = about.findChild<QWidget*>(QStringLiteral("aPicBoxes(%1)").arg(k)); ++k) {
             const QRect box = bar->geometry();
             const auto panel = std::find_if(panels.cbegin(), panels.cend(), [&](const ThreedPanel* p) {
                 return p->geometry().adjusted(-1, -1, 1, 1).intersects(box);

@@ -39,14 +39,15 @@ QString WordsOf(QObject* object, QAccessible::Text kind)
 
 const TwinControl* ControlIn(const TwinScene& scene, const QString& id)
 {
+    const auto named = [&id](const TwinControl& control) { return control.id == id; };
     for (const TwinWindow& window : scene.windows) {
-        for (const TwinControl& control : window.controls)
-            if (control.id == id)
-                return &control;
-        for (const TwinMenu& menu : window.menus)
-            for (const TwinControl& item : menu.items)
-                if (item.id == id)
-                    return &item;
+        if (const auto found = std::find_if(window.controls.begin(), window.controls.end(), named);
+            found != window.controls.end())
+            return &*found;
+        for (const TwinMenu& menu : window.menus) {
+            if (const auto found = std::find_if(menu.items.begin(), menu.items.end(), named); found != menu.items.end())
+                return &*found;
+        }
     }
     return nullptr;
 }
