@@ -14,12 +14,11 @@ command -v sway >/dev/null 2>&1 || { echo "skipped: sway is not installed"; exit
 as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(runuser -u nobody --)
 
+# shellcheck source=../support/tracked_processes.sh
+. "$(dirname "$0")/../support/tracked_processes.sh"
 work=$(mktemp -d)
-pids=()
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  end_tracked_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,7 +34,7 @@ wayland=(env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" LANG=C.U
 "${as_user[@]}" "${wayland[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 sway_pid=$!
-pids+=("$sway_pid")
+track_pid "$sway_pid"
 # Each wait below lasts until what it waits for has happened, or the process it waits on has ended, or a deadline
 # well inside CTest's limit has passed, however slowly a loaded machine runs them; then it says what was missing.
 deadline=$((SECONDS + 45))
@@ -50,7 +49,7 @@ token=quarvex-launch-$$
 "${as_user[@]}" "${wayland[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   XDG_ACTIVATION_TOKEN="$token" "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-pids+=("$game_pid")
+track_pid "$game_pid"
 
 # What the game's log shows of each step from connecting to activating, read off its side of the protocol: the
 # surface of the toplevel with the game's app id, whether it had shown (a buffer attached and committed) by the

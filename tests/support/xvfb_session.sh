@@ -37,13 +37,11 @@ export QT_QPA_PLATFORM=xcb
 # Without a session bus libdbus tries to start one through X and leaks that attempt's buffer; there is none here.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quarvex-tests-use-no-session-bus
 
+# shellcheck source=tracked_processes.sh
+. "$(dirname "${BASH_SOURCE[0]}")/tracked_processes.sh"
 work=$(mktemp -d)
-tracked_pids=()
 xvfb_cleanup() {
-  local pid
-  for pid in "${tracked_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # What the programs write as they end must not land in the folder while it is removed.
-  for pid in "${tracked_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  end_tracked_processes
   rm -rf "$work"
 }
 trap xvfb_cleanup EXIT
@@ -53,11 +51,6 @@ fail() {
   echo "FAIL: $*" >&2
   if declare -F fail_details >/dev/null; then fail_details >&2; fi
   exit 1
-}
-
-# Kills process $1 when the test ends, if it still runs.
-track_pid() {
-  tracked_pids+=("$1")
 }
 
 # Prints the id of the visible window titled exactly $1, waiting up to $2 tenths of a second (default 100).
