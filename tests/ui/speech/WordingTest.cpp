@@ -4,6 +4,7 @@
 #include "CubeSight.h"
 #include "CubeWording.h"
 #include "HowToPlay.h"
+#include "LayerTrace.h"
 #include "Puzzle.h"
 #include "RecordingCubeView.h"
 #include "ReportWording.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,7 @@ private slots:
     void turnButtonsAreNamedAsTheyMove_data();
     void turnButtonsAreNamedAsTheyMove();
     void turnButtonNamesAreShortDistinctAndSpeakable();
+    void layerDescriptionsSayWhatTheMoveDoes();
     void howToPlayIsTheNineLines();
 };
 
@@ -222,6 +226,53 @@ void WordingTest::turnButtonNamesAreShortDistinctAndSpeakable()
     QCOMPARE(names.size(), all);
     QCOMPARE(descriptions.size(), all);
     QCOMPARE(toolTips.size(), all);
+}
+
+void WordingTest::layerDescriptionsSayWhatTheMoveDoes()
+{
+    // Read back from each layer button's description: the strip it takes from one visible face and where it lands
+    // on the other are the two strips the move crosses, and the face it says turns with it, and which way, is the
+    // one that does.
+    const QRegularExpression moves(QStringLiteral(
+        "^Moves (row|column) (\\d) of the (left|right|top) face (?:up |down )?onto the (left|right|top) face(?: as "
+        "(row|column) (\\d))?,"));
+    const QRegularExpression turns(QStringLiteral("The (left|right|top|back right|back left|bottom) face turns with "
+                                                  "it(?:, a quarter turn (clockwise|counterclockwise))?\\.$"));
+    const std::map<QString, CubeSight::Face> faces {{QStringLiteral("left"), CubeSight::Face::Left},
+                                                    {QStringLiteral("right"), CubeSight::Face::Right},
+                                                    {QStringLiteral("top"), CubeSight::Face::Top}};
+    const std::map<QString, CubeFace> cubeFaces {{QStringLiteral("left"), CubeFace::Left},
+                                                 {QStringLiteral("right"), CubeFace::Right},
+                                                 {QStringLiteral("top"), CubeFace::Top},
+                                                 {QStringLiteral("back right"), CubeFace::BackRight},
+                                                 {QStringLiteral("back left"), CubeFace::BackLeft},
+                                                 {QStringLiteral("bottom"), CubeFace::Bottom}};
+    const auto strip = [](const QString& word) {
+        return word == QLatin1String("row") ? CubeSight::Strip::Row : CubeSight::Strip::Column;
+    };
+    for (const Int16 move : CubeState::LayerMoves) {
+        const QString description = TurnButtonWords::ForLayerMove(move).description;
+        const LayerTrace trace(move);
+        const QRegularExpressionMatch said = moves.match(description);
+        QVERIFY2(said.hasMatch(), qPrintable(description));
+        const LayerTrace::Crossing from {faces.at(said.captured(3)), strip(said.captured(1)),
+                                         said.captured(2).toInt() - 1};
+        const LayerTrace::Crossing to = said.captured(5).isEmpty()
+                                            ? LayerTrace::Crossing {faces.at(said.captured(4)), from.strip, from.index}
+                                            : LayerTrace::Crossing {faces.at(said.captured(4)), strip(said.captured(5)),
+                                                                    said.captured(6).toInt() - 1};
+        const std::vector<LayerTrace::Crossing>& crossings = trace.Crossings();
+        QVERIFY2(std::find(crossings.begin(), crossings.end(), from) != crossings.end(), qPrintable(description));
+        QVERIFY2(std::find(crossings.begin(), crossings.end(), to) != crossings.end(), qPrintable(description));
+        QVERIFY2(!(from == to), qPrintable(description));
+        const QRegularExpressionMatch turned = turns.match(description);
+        QCOMPARE(turned.hasMatch(), trace.TurnedFace().has_value());
+        if (!turned.hasMatch())
+            continue;
+        QVERIFY2(cubeFaces.at(turned.captured(1)) == *trace.TurnedFace(), qPrintable(description));
+        if (!turned.captured(2).isEmpty())
+            QCOMPARE(turned.captured(2) == QLatin1String("clockwise"), trace.TurnsClockwise());
+    }
 }
 
 void WordingTest::howToPlayIsTheNineLines()
