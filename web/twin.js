@@ -29,8 +29,9 @@ function arrangeLines(parent, lines) {
 }
 
 class QuarvexTwin {
-  // root: the twin's element; canvas: the game's; game: press(id) and focus(id), which reach the game's controls.
-  constructor(root, canvas, game) {
+  // root: the twin's element; screen: the element the game draws in (its canvas inside); game: press(id) and
+  // focus(id), which reach the game's controls.
+  constructor(root, screen, game) {
     this.root = root;
     this.game = game;
     this.scene = { windows: [], focus: '' };
@@ -45,12 +46,11 @@ class QuarvexTwin {
     root.append(this.windowsNode, this.descriptions);
     this.focusWasInside = false;
     root.addEventListener('focusin', () => { this.focusWasInside = true; });
-    canvas.addEventListener('focus', () => { this.focusWasInside = false; });
+    screen.addEventListener('focusin', () => { this.focusWasInside = false; });
     // Ahead of the game's own keys: Tab in the canvas leaves it for the twin, where the game would go round its
     // own controls for ever.
-    canvas.parentElement.addEventListener('keydown', (event) => {
-      if (event.target !== canvas || event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey ||
-          event.metaKey)
+    screen.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey || event.metaKey)
         return;
       const target = this.focusTarget();
       if (!target)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 // The bridge that brings the events lives in this library; linking the mirror links it.
@@ -34,6 +35,12 @@ int Depth(const QWidget* window)
     return depth;
 }
 
+// A window opened over the main one: a dialog, a modal window or one that another window owns.
+bool IsDialog(const QWidget* window)
+{
+    return window->windowType() != Qt::Window || window->windowModality() != Qt::NonModal || Depth(window) > 0;
+}
+
 bool StandsOver(const QWidget* window, const QWidget* below)
 {
     for (const QWidget* parent = window; parent != nullptr; parent = parent->parentWidget()) {
@@ -49,11 +56,12 @@ std::vector<QWidget*> ReachableWindows()
     std::vector<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+        // A window-modal message box is a sheet; menus and tool tips are no windows a player reaches by Tab.
+        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet))
             windows.push_back(widget);
     }
     std::sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
-        return std::pair(Depth(a), a->objectName()) < std::pair(Depth(b), b->objectName());
+        return std::tuple(IsDialog(a), Depth(a), a->objectName()) < std::tuple(IsDialog(b), Depth(b), b->objectName());
     });
     const auto modal = std::find_if(windows.rbegin(), windows.rend(),
                                     [](const QWidget* window) { return window->windowModality() != Qt::NonModal; });
@@ -133,7 +141,7 @@ void Walk(QAccessibleInterface* node, TwinWindow& window, std::vector<std::pair<
 TwinWindow ReadWindow(QWidget* widget, QString& start)
 {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
-    TwinWindow window {IdOf(node), node->text(QAccessible::Name), Depth(widget) > 0, {}, {}, {}};
+    TwinWindow window {IdOf(node), node->text(QAccessible::Name), IsDialog(widget), {}, {}, {}};
     std::vector<std::pair<QObject*, TwinControl>> controls;
     Walk(node, window, controls);
     std::map<const QObject*, int> place;

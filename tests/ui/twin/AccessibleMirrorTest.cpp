@@ -68,6 +68,7 @@ private slots:
     void controlsInFocusOrderWithTheirWords();
     void menusWithTheCheckedCountMarked();
     void shortGameSaysEachReportOnceWinUrgent();
+    void modalDialogIsOfferedAlone_data();
     void modalDialogIsOfferedAlone();
 };
 
@@ -208,8 +209,20 @@ void AccessibleMirrorTest::shortGameSaysEachReportOnceWinUrgent()
     QCOMPARE(ObjectOf(page.scenes.back().focus)->objectName(), QStringLiteral("ButtonCube(0)"));
 }
 
+void AccessibleMirrorTest::modalDialogIsOfferedAlone_data()
+{
+    QTest::addColumn<bool>("owned");
+    QTest::addColumn<Qt::WindowModality>("modality");
+    // A message box over the window that owns it, as How to Play opens; a window of its own over all, as the
+    // About window opens.
+    QTest::newRow("window-modal, owned") << true << Qt::WindowModal;
+    QTest::newRow("application-modal, without owner") << false << Qt::ApplicationModal;
+}
+
 void AccessibleMirrorTest::modalDialogIsOfferedAlone()
 {
+    QFETCH(bool, owned);
+    QFETCH(Qt::WindowModality, modality);
     WindowHarness harness({TwoMoveGame});
     QVERIFY(harness.ShowAndWait());
     RecordingTwinPage page;
@@ -218,15 +231,15 @@ void AccessibleMirrorTest::modalDialogIsOfferedAlone()
     const QString startOver = IdOf(harness.Button(QStringLiteral("ButtonStartOver")));
     const CubeState before = harness.Window().Game().State();
 
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quarvex"),
-                                QStringLiteral("First line.\nSecond line."), QMessageBox::Ok, &harness.Window());
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Box"), QStringLiteral("First line.\nSecond line."),
+                                QMessageBox::Ok, owned ? &harness.Window() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(modality);
+    box->show();
     QTRY_VERIFY(page.scenes.back().windows.front().dialog);
     QCOMPARE(page.scenes.back().windows.size(), 1U);
     const TwinWindow& dialog = page.scenes.back().windows.front();
-    QVERIFY(dialog.dialog);
-    QCOMPARE(dialog.title, QStringLiteral("Quarvex"));
+    QCOMPARE(dialog.title, QStringLiteral("Box"));
     QVERIFY(std::any_of(dialog.texts.begin(), dialog.texts.end(), [](const TwinText& text) {
         return text.lines == QStringList {QStringLiteral("First line."), QStringLiteral("Second line.")};
     }));
