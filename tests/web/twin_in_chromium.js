@@ -81,8 +81,9 @@ async function cubeLines(page) {
   return linesOf(nodes.slice(start + 1)).slice(0, 13);
 }
 
-// Every row of every face in one colour: the words after a line's face and row are all the same.
-const uniform = (lines) => lines.slice(0, 12).every((line) => new Set(line.replace(/\.$/, '').split(', ').slice(1)).size === 1);
+// Every face in one colour: the colour words after the face and row of its four lines are all the same.
+const uniform = (lines) => [0, 4, 8].every((first) =>
+  new Set(lines.slice(first, first + 4).flatMap((line) => line.replace(/\.$/, '').split(', ').slice(1))).size === 1);
 
 async function checkLanguage(browser, site, language) {
   const expected = desktopScene(language);
