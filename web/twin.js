@@ -28,6 +28,16 @@ function arrangeLines(parent, lines) {
   }));
 }
 
+// Sets an attribute to a value, or removes it for null, unless it has that already.
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) === value)
+    return;
+  if (value === null)
+    element.removeAttribute(name);
+  else
+    element.setAttribute(name, value);
+}
+
 class QuarvexTwin {
   // root: the twin's element; screen: the element the game draws in (its canvas inside); game: press(id) and
   // focus(id), which reach the game's controls.
@@ -104,8 +114,11 @@ class QuarvexTwin {
       for (const id of [...this.sections.keys()])
         if (!scene.windows.some((window) => window.id === id))
           this.sections.delete(id);
+      // The focus follows the game's when that moved, or when its button went (a control disabled, a dialog
+      // closed); else it stays where the player put it, on a menu's command say.
+      const moved = scene.focus !== this.scene.focus || !this.root.contains(document.activeElement);
       this.scene = scene;
-      if (wasInside) {
+      if (wasInside && moved) {
         const target = this.focusTarget();
         if (target && target !== document.activeElement)
           target.focus();
@@ -130,10 +143,8 @@ class QuarvexTwin {
     }
     if (section.title_.textContent !== window.title)
       section.title_.textContent = window.title;
-    if (window.dialog) {
-      section.setAttribute('role', 'dialog');
-      section.setAttribute('aria-modal', 'true');
-    }
+    setAttribute(section, 'role', window.dialog ? 'dialog' : null);
+    setAttribute(section, 'aria-modal', window.dialog ? 'true' : null);
     const lines = [];
     for (const text of window.texts) {
       if (text.heading)
@@ -181,18 +192,15 @@ class QuarvexTwin {
       this.buttons.set(control.id, button);
     }
     kept.add(control.id);
+    // Only what changed is written: each write is an event a screen reader hears about.
     if (button.textContent !== control.name)
       button.textContent = control.name;
-    button.description.textContent = control.description;
-    if (control.description)
-      button.setAttribute('aria-describedby', button.description.id);
-    else
-      button.removeAttribute('aria-describedby');
-    button.disabled = !control.enabled;
-    if (control.checkable)
-      button.setAttribute('aria-pressed', control.checked ? 'true' : 'false');
-    else
-      button.removeAttribute('aria-pressed');
+    if (button.description.textContent !== control.description)
+      button.description.textContent = control.description;
+    setAttribute(button, 'aria-describedby', control.description ? button.description.id : null);
+    if (button.disabled !== !control.enabled)
+      button.disabled = !control.enabled;
+    setAttribute(button, 'aria-pressed', control.checkable ? String(control.checked) : null);
     return button;
   }
 }

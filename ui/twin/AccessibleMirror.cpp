@@ -274,11 +274,13 @@ void AccessibleMirror::Observe(QAccessibleEvent* event)
 void AccessibleMirror::Update()
 {
     updateDue_ = false;
+    // The reports first, as the window says them before it moves the focus: a reader hears the win before the
+    // control the focus moves on to.
+    for (const Report& report : std::exchange(reports_, {}))
+        page_.Announce(report.words, report.urgent);
     TwinScene scene = Read();
     if (scene != shown_) {
         shown_ = std::move(scene);
         page_.Show(shown_);
     }
-    for (const Report& report : std::exchange(reports_, {}))
-        page_.Announce(report.words, report.urgent);
 }
