@@ -1,5 +1,7 @@
 #include "MainWindowShow.h"
 
+#include "WebTwin.h"
+
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -30,4 +32,6 @@ void ShowMainWindow(QWidget& window)
     Centre(window, window.screen()->geometry());
     // Qt for the web shows a main window full-screen unless told otherwise.
     window.showNormal();
+    // The canvas says nothing to a screen reader: the page's twin says what the windows say, for the program's life.
+    static WebTwin twin;
 }

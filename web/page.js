@@ -1,5 +1,6 @@
 // Starts the game in the page: the languages it is to speak, the box Qt draws its screen in, at least as large as
-// the puzzle window once the game knows its size, and the page's words once the game has ended.
+// the puzzle window once the game knows its size, the accessible twin (twin.js) and the service worker (offline.js),
+// and the page's words once the game has ended.
 "use strict";
 
 const QuarvexPage = (() => {
@@ -26,6 +27,13 @@ const QuarvexPage = (() => {
   function start() {
     const wanted = languages();
     document.documentElement.lang = (wanted[0] || "en").replace(/_/g, "-");
+    QuarvexOffline.start();
+    const twin = document.getElementById("twin");
+    // The game's module holds the twin's way back into the game once it runs.
+    window.quarvexTwin = new QuarvexTwin(twin, stage.screen, {
+      press: (id) => module.quarvexTwinPress(id),
+      focus: (id) => module.quarvexTwinFocus(id),
+    });
     const module = {
       qtContainerElements: [stage.screen],
       // Qt's points at the desktop's 96 dots per inch, so the captions have the desktop's sizes.
@@ -44,9 +52,11 @@ const QuarvexPage = (() => {
         stage.shadow.hidden = false;
         // Qt reads the new size of its screen once the game's call has returned.
         setTimeout(() => module.qtResizeAllScreens(null));
+        QuarvexOffline.gameLoaded();
       },
       quarvexEnded(text, again) {
         stage.game.hidden = true;
+        twin.hidden = true;
         stage.shadow.hidden = true;
         document.getElementById("ended-text").textContent = text;
         const button = document.getElementById("again");

@@ -46,6 +46,7 @@ class QuarvexTwin {
     this.game = game;
     this.scene = { windows: [], focus: '' };
     this.applying = false;
+    this.passed = new Set();  // the controls the player focused that the game's focus has not caught up with
     this.buttons = new Map();   // control id -> button
     this.sections = new Map();  // window id -> section
     this.polite = this.region('status', 'polite');
@@ -114,9 +115,14 @@ class QuarvexTwin {
       for (const id of [...this.sections.keys()])
         if (!scene.windows.some((window) => window.id === id))
           this.sections.delete(id);
-      // The focus follows the game's when that moved, or when its button went (a control disabled, a dialog
-      // closed); else it stays where the player put it, on a menu's command say.
-      const moved = scene.focus !== this.scene.focus || !this.root.contains(document.activeElement);
+      // The focus follows the game's when the game moved it, or when its button went (a control disabled, a
+      // dialog closed); else it stays where the player put it, on a menu's command say. The game's focus may
+      // still be one the player moved through on the way: that is no move of the game's.
+      const here = [...this.buttons].find(([, button]) => button === document.activeElement);
+      if (here && here[0] === scene.focus)
+        this.passed.clear();
+      const moved = (scene.focus !== this.scene.focus && !this.passed.has(scene.focus)) ||
+                    !this.root.contains(document.activeElement);
       this.scene = scene;
       if (wasInside && moved) {
         const target = this.focusTarget();
@@ -183,8 +189,10 @@ class QuarvexTwin {
       button.id = `twin-${control.id}`;
       button.addEventListener('click', () => this.game.press(control.id));
       button.addEventListener('focus', () => {
-        if (!this.applying)
-          this.game.focus(control.id);
+        if (this.applying)
+          return;
+        this.passed.add(control.id);
+        this.game.focus(control.id);
       });
       button.description = document.createElement('span');
       button.description.id = `${button.id}-description`;

@@ -23,14 +23,14 @@ function check(condition, message) {
     fail(message);
 }
 
-// puppeteer-core, from QUARVEX_NODE_MODULES or the npm cache the project installs it into.
+// puppeteer-core, from the npm cache the project installs it into (QUARVEX_NPM_DIR, else ~/.cache/quarvex/npm).
 function puppeteer() {
   const cache = process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache');
-  const modules = process.env.QUARVEX_NODE_MODULES || path.join(cache, 'quarvex', 'npm', 'node_modules');
+  const modules = path.join(process.env.QUARVEX_NPM_DIR || path.join(cache, 'quarvex', 'npm'), 'node_modules');
   try {
     return require(path.join(modules, 'puppeteer-core'));
   } catch (error) {
-    skip(`no puppeteer-core in ${modules} (scripts/web/npm-install.sh installs it)`);
+    skip(`no puppeteer-core in ${modules} (scripts/web/build-page.sh --tests installs it)`);
   }
   return null;
 }

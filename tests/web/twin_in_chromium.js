@@ -8,10 +8,13 @@
 'use strict';
 
 const { execFileSync } = require('child_process');
+const fs = require('fs');
 const path = require('path');
-const { check, chromium, fail, serve, sleep } = require('./page_browser');
+const { check, chromium, fail, serve, skip, sleep } = require('./page_browser');
 
 const [pageFolder, sceneTool] = process.argv.slice(2);
+if (!fs.existsSync(sceneTool))
+  skip(`no ${sceneTool}: the desktop build's tests hold the words the page must say (./test.sh builds them)`);
 
 // The desktop's twin of the window just started, in a language.
 function desktopScene(language) {
@@ -73,17 +76,20 @@ async function press(page, key, times = 1) {
   }
 }
 
-// The cube's lines, read from the tree: the lines after the cube's heading (the second heading).
-async function cubeLines(page) {
+// The cube's lines, read from the tree: as many lines as the desktop's picture has, after the cube's heading (the
+// second heading).
+async function cubeLines(page, count) {
   const nodes = await twinTree(page);
   const headings = nodes.filter((node) => node.role === 'heading');
   const start = nodes.indexOf(headings[1]);
-  return linesOf(nodes.slice(start + 1)).slice(0, 13);
+  return linesOf(nodes.slice(start + 1)).slice(0, count);
 }
 
-// Every face in one colour: the colour words after the face and row of its four lines are all the same.
-const uniform = (lines) => [0, 4, 8].every((first) =>
-  new Set(lines.slice(first, first + 4).flatMap((line) => line.replace(/\.$/, '').split(', ').slice(1))).size === 1);
+// The lines the window shows before the cube's heading: its messages, such as the win.
+function messagesOf(nodes) {
+  const headings = nodes.filter((node) => node.role === 'heading');
+  return linesOf(nodes.slice(0, nodes.indexOf(headings[1])));
+}
 
 async function checkLanguage(browser, site, language) {
   const expected = desktopScene(language);
@@ -116,8 +122,10 @@ async function checkLanguage(browser, site, language) {
   check(headings[0].name === main.title && headings[0].level === 1, `${language}: the first heading is ${headings[0].name}`);
   check(headings[1].name && headings[1].level === 2 && main.texts[0].heading,
         `${language}: the cube's heading is '${headings[1].name}'`);
-  const start = await cubeLines(page);
-  check(start.length === 13 && !uniform(start), `${language}: the cube's lines are ${JSON.stringify(start)}`);
+  const lineCount = main.texts[0].lines.length;
+  const start = await cubeLines(page, lineCount);
+  check(start.length === lineCount && lineCount >= 12 && messagesOf(nodes).length === 0,
+        `${language}: the cube's lines are ${JSON.stringify(start)}, the desktop's picture has ${lineCount}`);
   const expectedButtons = [...main.controls, ...main.menus.flatMap((menu) => menu.items)];
   const buttons = buttonsOf(nodes);
   check(buttons.length === expectedButtons.length, `${language}: ${buttons.length} buttons, the desktop has ${expectedButtons.length}`);
@@ -149,17 +157,21 @@ async function checkLanguage(browser, site, language) {
 
   // The short game, by keyboard in the twin.
   const steps = [];
-  const act = async (what, keys) => {
+  // Moves the focus with `key` to the button named `target` (as a player listens for it), presses Space there and
+  // returns what the twin then holds.
+  const act = async (what, key, target) => {
+    for (let i = 0; i < 60 && target && await focusedName(page) !== target; ++i)
+      await press(page, key);
+    check(!target || await focusedName(page) === target, `${language}, ${what}: '${target}' was not reached by ${key}`);
     const before = await page.evaluate(() => window.quarvexTestReports.length);
-    for (const [key, times] of keys) {
-      await press(page, key, times);
-    }
-    const reports = await nextReport(page, before);
+    await press(page, ' ');
+    await nextReport(page, before);
     await sleep(300);
     const now = await page.evaluate(() => window.quarvexTestReports);
     check(now.length === before + 1, `${language}, ${what}: ${now.length - before} reports: ${JSON.stringify(now.slice(before))}`);
     nodes = await twinTree(page);
-    steps.push({ what, report: now[now.length - 1], lines: await cubeLines(page), nodes });
+    steps.push({ what, report: now[now.length - 1], lines: await cubeLines(page, lineCount), nodes,
+                 messages: messagesOf(nodes) });
     console.log(`${language}, ${what}: ${now[now.length - 1].urgent ? 'urgent' : 'polite'}: ${now[now.length - 1].words}`);
     return steps[steps.length - 1];
   };
@@ -167,32 +179,29 @@ async function checkLanguage(browser, site, language) {
 
   await page.focus('#game canvas');
   await press(page, 'Tab');
-  let step = await act('an own move', [['Tab', 8], [' ', 1]]);
+  let step = await act('an own move', 'Tab', main.controls[8].name);
   check(!step.report.urgent && JSON.stringify(step.lines) !== JSON.stringify(start), `${language}: the own move changed nothing`);
   check(nextHint().disabled, `${language}: Next Hint is enabled after an own move`);
-  // Back past the seven enabled buttons before it: Next Hint, disabled, takes no focus.
-  step = await act('Start Over', [['Shift+Tab', 7], [' ', 1]]);
+  step = await act('Start Over', 'Shift+Tab', main.controls[0].name);
   check(!step.report.urgent && JSON.stringify(step.lines) === JSON.stringify(start), `${language}: Start Over did not bring back the start`);
   check(!nextHint().disabled, `${language}: Next Hint is disabled after Start Over`);
-  step = await act('the first hint', [['Tab', 1], [' ', 1]]);
-  check(!step.report.urgent && !uniform(step.lines), `${language}: the first hint won`);
-  step = await act('the second hint', [[' ', 1]]);
-  const winLines = linesOf(step.nodes).filter((line) => step.report.words.startsWith(line));
-  check(step.report.urgent && winLines.length === 1, `${language}: the win was said politely or without the window's message`);
-  check(uniform(step.lines), `${language}: the cube's lines after the win are ${JSON.stringify(step.lines)}`);
+  step = await act('the first hint', 'Tab', main.controls[1].name);
+  check(!step.report.urgent && step.messages.length === 0, `${language}: the first hint won`);
+  step = await act('the second hint', 'Tab', null);
+  // The win: the window's message shows above the cube, and the report opens with it.
+  const win = step.messages;
+  check(step.report.urgent && win.length === 1 && step.report.words.startsWith(win[0]),
+        `${language}: the win was said politely or without the window's message ${JSON.stringify(win)}`);
   check(nextHint().disabled, `${language}: Next Hint is enabled after the win`);
   check(await focusedName(page) === main.controls[2].name, `${language}: after the win the focus is on '${await focusedName(page)}'`);
-  step = await act('a whole-cube turn', [[' ', 1]]);
-  check(!step.report.urgent && uniform(step.lines) && !step.report.words.startsWith(winLines[0]),
+  step = await act('a whole-cube turn', 'Tab', null);
+  check(!step.report.urgent && JSON.stringify(step.messages) === JSON.stringify(win) && !step.report.words.startsWith(win[0]),
         `${language}: the whole-cube turn of the won cube`);
   const three = main.menus[0].items[1].name;
-  await focusLast(page);
-  for (let i = 0; i < 60 && await focusedName(page) !== three; ++i)
-    await press(page, 'Shift+Tab');
-  step = await act('a new game', [[' ', 1]]);
+  step = await act('a new game', 'Tab', three);
   const marked = buttonsOf(step.nodes).filter((button) => button.pressed === true).map((button) => button.name);
   check(JSON.stringify(marked) === JSON.stringify([three]), `${language}: after a new game the marked count is ${marked}`);
-  check(!step.report.urgent && !uniform(step.lines) && !nextHint().disabled, `${language}: the new game`);
+  check(!step.report.urgent && step.messages.length === 0 && !nextHint().disabled, `${language}: the new game`);
 
   // How to Play and the About window, each alone in the twin with its buttons, until it closes.
   for (const [item, buttonCount] of [[main.menus[1].items[0].name, 1], [main.menus[1].items[1].name, 2]]) {
