@@ -55,9 +55,6 @@ class QuarvexTwin {
     this.descriptions = document.createElement('div');
     this.descriptions.hidden = true;
     root.append(this.windowsNode, this.descriptions);
-    this.focusWasInside = false;
-    root.addEventListener('focusin', () => { this.focusWasInside = true; });
-    screen.addEventListener('focusin', () => { this.focusWasInside = false; });
     // Ahead of the game's own keys: Tab in the canvas leaves it for the twin, where the game would go round its
     // own controls for ever.
     screen.addEventListener('keydown', (event) => {
@@ -99,9 +96,8 @@ class QuarvexTwin {
   }
 
   show(scene) {
-    const active = document.activeElement;
-    // A button that was removed or disabled leaves the focus on the page's body.
-    const wasInside = this.root.contains(active) || ((!active || active === document.body) && this.focusWasInside);
+    // The twin's button that has the focus, if one has: what the player is on.
+    const focused = this.root.contains(document.activeElement) ? document.activeElement : null;
     this.applying = true;
     try {
       const kept = new Set();
@@ -115,16 +111,17 @@ class QuarvexTwin {
       for (const id of [...this.sections.keys()])
         if (!scene.windows.some((window) => window.id === id))
           this.sections.delete(id);
+      const previous = this.scene;
+      this.scene = scene;
+      if (!focused)
+        return;
       // The focus follows the game's when the game moved it, or when its button went (a control disabled, a
       // dialog closed); else it stays where the player put it, on a menu's command say. The game's focus may
       // still be one the player moved through on the way: that is no move of the game's.
-      const here = [...this.buttons].find(([, button]) => button === document.activeElement);
-      if (here && here[0] === scene.focus)
+      if (this.buttons.get(scene.focus) === focused)
         this.passed.clear();
-      const moved = (scene.focus !== this.scene.focus && !this.passed.has(scene.focus)) ||
-                    !this.root.contains(document.activeElement);
-      this.scene = scene;
-      if (wasInside && moved) {
+      const gone = !focused.isConnected || focused.disabled || document.activeElement !== focused;
+      if (gone || (scene.focus !== previous.focus && !this.passed.has(scene.focus))) {
         const target = this.focusTarget();
         if (target && target !== document.activeElement)
           target.focus();

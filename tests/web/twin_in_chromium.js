@@ -103,6 +103,10 @@ async function checkLanguage(browser, site, language) {
   });
   await page.goto(`${site.url}index.html?lang=${language}`);
   await page.waitForSelector('#twin button', { timeout: 60000 });
+  // The first game's report, said once the window is active, as on the desktop.
+  const first = await page.waitForFunction(() => document.querySelector('#twin [aria-live=polite]').textContent,
+                                           { timeout: 10000 }).catch(() => null);
+  check(first, `${language}: the first game's report was not said`);
   await page.evaluate(() => {
     window.quarvexTestReports = [];
     for (const region of document.querySelectorAll('#twin [aria-live]')) {

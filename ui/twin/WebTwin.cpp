@@ -2,6 +2,10 @@
 
 #include "TwinSceneJson.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -21,6 +25,10 @@ emscripten::val Page()
 WebTwin::WebTwin() : mirror_(*this)
 {
     current = this;
+    // A screen reader listens through the twin from the start, as a reader on a desktop does once Qt has joined
+    // its bus: Qt for the web has no bridge that would say so, and what waits for a reader (the first report)
+    // would wait for ever.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
 }
 
 WebTwin::~WebTwin()
