@@ -211,10 +211,12 @@ wm_log=$work/window-manager.log
 case "$window_manager" in
   openbox) openbox >"$wm_log" 2>&1 & ;;
   # Both keep their settings out of the user's: metacity in memory, xfwm4 with its settings daemon on a session bus
-  # of its own (without one it stops).
+  # of its own (without one it stops), in folders that do not exist: that daemon saves as it ends, after the bus,
+  # and would write into a folder being removed.
   metacity) GSETTINGS_BACKEND=memory metacity >"$wm_log" 2>&1 & ;;
   xfwm4)
-    wm_settings=(XDG_CONFIG_HOME="$work/wm-config" XDG_CACHE_HOME="$work/wm-cache")
+    wm_settings=(XDG_CONFIG_HOME=/nonexistent/quarvex-tests-keep-no-settings
+                 XDG_CACHE_HOME=/nonexistent/quarvex-tests-keep-no-settings)
     wm_bus=$(env "${wm_settings[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
     track_pid "${wm_bus##*$'\n'}"
     env "${wm_settings[@]}" DBUS_SESSION_BUS_ADDRESS="${wm_bus%%$'\n'*}" xfwm4 --compositor=off >"$wm_log" 2>&1 &
