@@ -180,10 +180,12 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     <name>frmQuarvex</name>
     <message>
         <source>Turn row %1 of the left face onto the right face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Reihe %1 der linken Seite auf die rechte Seite drehen</translation>
     </message>
     <message>
         <source>Turn row %1 of the right face onto the left face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Reihe %1 der rechten Seite auf die linke Seite drehen</translation>
     </message>
     <message>
@@ -247,42 +249,52 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>Row %1 to the right</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Reihe %1 nach rechts</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Reihe %1 nach links</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Linke Spalte %1 nach oben</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Spalte %1 der linken Seite nach oben auf die Oberseite drehen, wo sie Spalte %1 bleibt</translation>
     </message>
     <message>
         <source>Left column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Linke Spalte %1 nach unten</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Spalte %1 der Oberseite, den Streifen über Spalte %1 der linken Seite, auf die linke Seite hinunterdrehen</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Rechte Spalte %1 nach oben</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Spalte %1 der rechten Seite nach oben auf die Oberseite drehen, wo sie Reihe %2 wird</translation>
     </message>
     <message>
         <source>Right column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Rechte Spalte %1 nach unten</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face above it (5 minus %1)</extracomment>
         <translation>Reihe %2 der Oberseite, den Streifen über Spalte %1 der rechten Seite, auf die rechte Seite hinunterdrehen</translation>
     </message>
     <message>
@@ -396,62 +408,77 @@ Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenomm
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die linke Seite dreht sich mit, eine Vierteldrehung im Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die linke Seite dreht sich mit, eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die rechte Seite dreht sich mit, eine Vierteldrehung im Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die rechte Seite dreht sich mit, eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die hintere rechte Seite dreht sich mit.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die hintere linke Seite dreht sich mit.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die Oberseite dreht sich mit, eine Vierteldrehung im Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die Oberseite dreht sich mit, eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Die Unterseite dreht sich mit.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Bringt Reihe %1 der linken Seite auf die rechte Seite, die Reihe der rechten Seite auf die hintere rechte Seite und die Reihe der hinteren linken Seite auf die linke Seite.</translation>
     </message>
     <message>
         <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Bringt Reihe %1 der rechten Seite auf die linke Seite, die Reihe der linken Seite auf die hintere linke Seite und die Reihe der hinteren rechten Seite auf die rechte Seite.</translation>
     </message>
     <message>
         <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Bringt Spalte %1 der linken Seite nach oben auf die Oberseite, ihr oberes Ende nach hinten, und die Spalte der Unterseite hoch auf die linke Seite.</translation>
     </message>
     <message>
         <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Bringt Spalte %1 der Oberseite hinunter auf die linke Seite, ihr hinteres Ende nach oben, und die Spalte der linken Seite hinunter auf die Unterseite.</translation>
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Bringt Spalte %1 der rechten Seite nach oben auf die Oberseite als Reihe %2, ihr oberes Ende nach links, und die Reihe der Unterseite hoch auf die rechte Seite.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column of the right face it becomes, 1 to 4, %2 the row of the top face (5 minus %1)</extracomment>
         <translation>Bringt Reihe %2 der Oberseite hinunter auf die rechte Seite als Spalte %1, ihr linkes Ende nach oben, und die Spalte der rechten Seite hinunter auf die Unterseite.</translation>
     </message>
     <message>

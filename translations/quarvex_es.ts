@@ -180,10 +180,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <name>frmQuarvex</name>
     <message>
         <source>Turn row %1 of the left face onto the right face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Girar la fila %1 de la cara izquierda hacia la cara derecha</translation>
     </message>
     <message>
         <source>Turn row %1 of the right face onto the left face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Girar la fila %1 de la cara derecha hacia la cara izquierda</translation>
     </message>
     <message>
@@ -247,42 +249,52 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>Row %1 to the right</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Fila %1 hacia la derecha</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Fila %1 hacia la izquierda</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Columna izquierda %1 hacia arriba</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Girar la columna %1 de la cara izquierda hacia arriba, sobre la cara superior, donde sigue siendo la columna %1</translation>
     </message>
     <message>
         <source>Left column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Columna izquierda %1 hacia abajo</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Bajar sobre la cara izquierda la columna %1 de la cara superior, la franja que está encima de su columna %1</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Columna derecha %1 hacia arriba</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Girar la columna %1 de la cara derecha hacia arriba, sobre la cara superior, donde pasa a ser la fila %2</translation>
     </message>
     <message>
         <source>Right column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Columna derecha %1 hacia abajo</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face above it (5 minus %1)</extracomment>
         <translation>Bajar sobre la cara derecha la fila %2 de la cara superior, la franja que está encima de su columna %1</translation>
     </message>
     <message>
@@ -396,62 +408,77 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara izquierda gira con ella, un cuarto de vuelta en sentido horario.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara izquierda gira con ella, un cuarto de vuelta en sentido antihorario.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara derecha gira con ella, un cuarto de vuelta en sentido horario.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara derecha gira con ella, un cuarto de vuelta en sentido antihorario.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara trasera derecha gira con ella.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara trasera izquierda gira con ella.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara superior gira con ella, un cuarto de vuelta en sentido horario.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara superior gira con ella, un cuarto de vuelta en sentido antihorario.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La cara inferior gira con ella.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Lleva la fila %1 de la cara izquierda a la cara derecha, la de la cara derecha a la cara trasera derecha, y la de la cara trasera izquierda a la cara izquierda.</translation>
     </message>
     <message>
         <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Lleva la fila %1 de la cara derecha a la cara izquierda, la de la cara izquierda a la cara trasera izquierda, y la de la cara trasera derecha a la cara derecha.</translation>
     </message>
     <message>
         <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Sube la columna %1 de la cara izquierda a la cara superior, con su extremo de arriba al fondo, y la de la cara inferior a la cara izquierda.</translation>
     </message>
     <message>
         <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Baja la columna %1 de la cara superior a la cara izquierda, con su extremo del fondo arriba, y la de la cara izquierda a la cara inferior.</translation>
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Sube la columna %1 de la cara derecha a la cara superior como fila %2, con su extremo de arriba a la izquierda, y la fila de la cara inferior a la cara derecha.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column of the right face it becomes, 1 to 4, %2 the row of the top face (5 minus %1)</extracomment>
         <translation>Baja la fila %2 de la cara superior a la cara derecha como columna %1, con su extremo izquierdo arriba, y la columna de la cara derecha a la cara inferior.</translation>
     </message>
     <message>

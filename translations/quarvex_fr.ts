@@ -180,10 +180,12 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     <name>frmQuarvex</name>
     <message>
         <source>Turn row %1 of the left face onto the right face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Tourner la rangée %1 de la face gauche vers la face droite</translation>
     </message>
     <message>
         <source>Turn row %1 of the right face onto the left face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Tourner la rangée %1 de la face droite vers la face gauche</translation>
     </message>
     <message>
@@ -247,42 +249,52 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>Row %1 to the right</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Rangée %1 vers la droite</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Rangée %1 vers la gauche</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonne gauche %1 vers le haut</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Tourner la colonne %1 de la face gauche vers le haut, sur la face du dessus, où elle reste la colonne %1</translation>
     </message>
     <message>
         <source>Left column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonne gauche %1 vers le bas</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Rabattre sur la face gauche la colonne %1 de la face du dessus, la bande qui surmonte sa colonne %1</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonne droite %1 vers le haut</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Tourner la colonne %1 de la face droite vers le haut, sur la face du dessus, où elle devient la rangée %2</translation>
     </message>
     <message>
         <source>Right column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonne droite %1 vers le bas</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face above it (5 minus %1)</extracomment>
         <translation>Rabattre sur la face droite la rangée %2 de la face du dessus, la bande qui surmonte sa colonne %1</translation>
     </message>
     <message>
@@ -396,62 +408,77 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face gauche tourne avec, d’un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face gauche tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face droite tourne avec, d’un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face droite tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face arrière droite tourne avec.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face arrière gauche tourne avec.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face du dessus tourne avec, d’un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face du dessus tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>La face du dessous tourne avec.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Amène la rangée %1 de la face gauche sur la face droite, celle de la face droite sur la face arrière droite, et celle de la face arrière gauche sur la face gauche.</translation>
     </message>
     <message>
         <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Amène la rangée %1 de la face droite sur la face gauche, celle de la face gauche sur la face arrière gauche, et celle de la face arrière droite sur la face droite.</translation>
     </message>
     <message>
         <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Monte la colonne %1 de la face gauche sur la face du dessus, son bout supérieur vers le fond, et celle de la face du dessous sur la face gauche.</translation>
     </message>
     <message>
         <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Descend la colonne %1 de la face du dessus sur la face gauche, son bout du fond en haut, et celle de la face gauche sur la face du dessous.</translation>
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Monte la colonne %1 de la face droite sur la face du dessus, où elle devient la rangée %2, son bout supérieur à gauche, et la rangée de la face du dessous sur la face droite.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column of the right face it becomes, 1 to 4, %2 the row of the top face (5 minus %1)</extracomment>
         <translation>Descend la rangée %2 de la face du dessus sur la face droite, où elle devient la colonne %1, son bout gauche en haut, et la colonne de la face droite sur la face du dessous.</translation>
     </message>
     <message>

@@ -180,10 +180,12 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     <name>frmQuarvex</name>
     <message>
         <source>Turn row %1 of the left face onto the right face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Ruota la riga %1 della faccia sinistra sulla faccia destra</translation>
     </message>
     <message>
         <source>Turn row %1 of the right face onto the left face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Ruota la riga %1 della faccia destra sulla faccia sinistra</translation>
     </message>
     <message>
@@ -247,42 +249,52 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Row %1 to the right</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Riga %1 verso destra</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Riga %1 verso sinistra</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonna sinistra %1 in su</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Ruota la colonna %1 della faccia sinistra in su, sulla faccia superiore, dove resta la colonna %1</translation>
     </message>
     <message>
         <source>Left column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonna sinistra %1 in giù</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Abbassa sulla faccia sinistra la colonna %1 della faccia superiore, la striscia sopra la sua colonna %1</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonna destra %1 in su</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Ruota la colonna %1 della faccia destra in su, sulla faccia superiore, dove diventa la riga %2</translation>
     </message>
     <message>
         <source>Right column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Colonna destra %1 in giù</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face above it (5 minus %1)</extracomment>
         <translation>Abbassa sulla faccia destra la riga %2 della faccia superiore, la striscia sopra la sua colonna %1</translation>
     </message>
     <message>
@@ -396,62 +408,77 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia sinistra, di un quarto di giro in senso orario.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia sinistra, di un quarto di giro in senso antiorario.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia destra, di un quarto di giro in senso orario.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia destra, di un quarto di giro in senso antiorario.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia posteriore destra.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia posteriore sinistra.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia superiore, di un quarto di giro in senso orario.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia superiore, di un quarto di giro in senso antiorario.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Con lei ruota la faccia inferiore.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Porta la riga %1 della faccia sinistra sulla faccia destra, quella della faccia destra sulla faccia posteriore destra, e quella della faccia posteriore sinistra sulla faccia sinistra.</translation>
     </message>
     <message>
         <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Porta la riga %1 della faccia destra sulla faccia sinistra, quella della faccia sinistra sulla faccia posteriore sinistra, e quella della faccia posteriore destra sulla faccia destra.</translation>
     </message>
     <message>
         <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Porta in su la colonna %1 della faccia sinistra sulla faccia superiore, con l’estremità alta in fondo, e quella della faccia inferiore sulla faccia sinistra.</translation>
     </message>
     <message>
         <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Porta in giù la colonna %1 della faccia superiore sulla faccia sinistra, con l’estremità di fondo in alto, e quella della faccia sinistra sulla faccia inferiore.</translation>
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Porta in su la colonna %1 della faccia destra sulla faccia superiore come riga %2, con l’estremità alta a sinistra, e la riga della faccia inferiore sulla faccia destra.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column of the right face it becomes, 1 to 4, %2 the row of the top face (5 minus %1)</extracomment>
         <translation>Porta in giù la riga %2 della faccia superiore sulla faccia destra come colonna %1, con l’estremità sinistra in alto, e la colonna della faccia destra sulla faccia inferiore.</translation>
     </message>
     <message>

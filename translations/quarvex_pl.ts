@@ -180,10 +180,12 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <name>frmQuarvex</name>
     <message>
         <source>Turn row %1 of the left face onto the right face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Obróć rząd %1 lewej ściany na prawą ścianę</translation>
     </message>
     <message>
         <source>Turn row %1 of the right face onto the left face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Obróć rząd %1 prawej ściany na lewą ścianę</translation>
     </message>
     <message>
@@ -248,42 +250,52 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>Row %1 to the right</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Rząd %1 w prawo</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Rząd %1 w lewo</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Lewa kolumna %1 w górę</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Obróć kolumnę %1 lewej ściany w górę, na górną ścianę, gdzie pozostaje kolumną %1</translation>
     </message>
     <message>
         <source>Left column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Lewa kolumna %1 w dół</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Obróć w dół na lewą ścianę kolumnę %1 górnej ściany, pas nad jej kolumną %1</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Prawa kolumna %1 w górę</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Obróć kolumnę %1 prawej ściany w górę, na górną ścianę, gdzie staje się rzędem %2</translation>
     </message>
     <message>
         <source>Right column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Prawa kolumna %1 w dół</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face above it (5 minus %1)</extracomment>
         <translation>Obróć w dół na prawą ścianę rząd %2 górnej ściany, pas nad jej kolumną %1</translation>
     </message>
     <message>
@@ -397,62 +409,77 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Lewa ściana obraca się razem z warstwą o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Lewa ściana obraca się razem z warstwą o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Prawa ściana obraca się razem z warstwą o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Prawa ściana obraca się razem z warstwą o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Tylna prawa ściana obraca się razem z warstwą.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Tylna lewa ściana obraca się razem z warstwą.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Górna ściana obraca się razem z warstwą o ćwierć obrotu zgodnie z ruchem wskazówek zegara.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Górna ściana obraca się razem z warstwą o ćwierć obrotu przeciwnie do ruchu wskazówek zegara.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>Dolna ściana obraca się razem z warstwą.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Przenosi rząd %1 lewej ściany na prawą ścianę, rząd prawej ściany na tylną prawą ścianę, a rząd tylnej lewej ściany na lewą ścianę.</translation>
     </message>
     <message>
         <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Przenosi rząd %1 prawej ściany na lewą ścianę, rząd lewej ściany na tylną lewą ścianę, a rząd tylnej prawej ściany na prawą ścianę.</translation>
     </message>
     <message>
         <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Przenosi kolumnę %1 lewej ściany w górę na górną ścianę, górnym końcem do tyłu, a kolumnę dolnej ściany w górę na lewą ścianę.</translation>
     </message>
     <message>
         <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Przenosi kolumnę %1 górnej ściany w dół na lewą ścianę, tylnym końcem do góry, a kolumnę lewej ściany w dół na dolną ścianę.</translation>
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Przenosi kolumnę %1 prawej ściany w górę na górną ścianę jako rząd %2, górnym końcem w lewo, a rząd dolnej ściany w górę na prawą ścianę.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column of the right face it becomes, 1 to 4, %2 the row of the top face (5 minus %1)</extracomment>
         <translation>Przenosi rząd %2 górnej ściany w dół na prawą ścianę jako kolumnę %1, lewym końcem do góry, a kolumnę prawej ściany w dół na dolną ścianę.</translation>
     </message>
     <message>

@@ -180,10 +180,12 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <name>frmQuarvex</name>
     <message>
         <source>Turn row %1 of the left face onto the right face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Girar a fileira %1 da face esquerda para a face direita</translation>
     </message>
     <message>
         <source>Turn row %1 of the right face onto the left face</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Girar a fileira %1 da face direita para a face esquerda</translation>
     </message>
     <message>
@@ -247,42 +249,52 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>Row %1 to the right</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Fileira %1 para a direita</translation>
     </message>
     <message>
         <source>Row %1 to the left</source>
+        <extracomment>%1 the row, 1 to 4</extracomment>
         <translation>Fileira %1 para a esquerda</translation>
     </message>
     <message>
         <source>Left column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Coluna esquerda %1 para cima</translation>
     </message>
     <message>
         <source>Turn column %1 of the left face up onto the top face, where it stays column %1</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Girar a coluna %1 da face esquerda para cima, sobre a face de cima, onde ela continua sendo a coluna %1</translation>
     </message>
     <message>
         <source>Left column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Coluna esquerda %1 para baixo</translation>
     </message>
     <message>
         <source>Turn column %1 of the top face, the strip above column %1 of the left face, down onto it</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Baixar sobre a face esquerda a coluna %1 da face de cima, a faixa acima da coluna %1 dela</translation>
     </message>
     <message>
         <source>Right column %1 up</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Coluna direita %1 para cima</translation>
     </message>
     <message>
         <source>Turn column %1 of the right face up onto the top face, where it becomes row %2</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Girar a coluna %1 da face direita para cima, sobre a face de cima, onde ela vira a fileira %2</translation>
     </message>
     <message>
         <source>Right column %1 down</source>
+        <extracomment>%1 the column, 1 to 4</extracomment>
         <translation>Coluna direita %1 para baixo</translation>
     </message>
     <message>
         <source>Turn row %2 of the top face, the strip above column %1 of the right face, down onto it</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face above it (5 minus %1)</extracomment>
         <translation>Baixar sobre a face direita a fileira %2 da face de cima, a faixa acima da coluna %1 dela</translation>
     </message>
     <message>
@@ -396,62 +408,77 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     </message>
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face esquerda gira junto, um quarto de volta no sentido horário.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face esquerda gira junto, um quarto de volta no sentido contrário ao horário.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face direita gira junto, um quarto de volta no sentido horário.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face direita gira junto, um quarto de volta no sentido contrário ao horário.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face traseira direita gira junto.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face traseira esquerda gira junto.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face de cima gira junto, um quarto de volta no sentido horário.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face de cima gira junto, um quarto de volta no sentido contrário ao horário.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
+        <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
         <translation>A face de baixo gira junto.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Leva a fileira %1 da face esquerda para a face direita, a da face direita para a face traseira direita, e a da face traseira esquerda para a face esquerda.</translation>
     </message>
     <message>
         <source>Moves row %1 of the right face onto the left face, the left face&apos;s row onto the back left face, and the back right face&apos;s row onto the right face.</source>
+        <extracomment>%1 the row, 1 to 4, the same on both faces</extracomment>
         <translation>Leva a fileira %1 da face direita para a face esquerda, a da face esquerda para a face traseira esquerda, e a da face traseira direita para a face direita.</translation>
     </message>
     <message>
         <source>Moves column %1 of the left face up onto the top face, its upper end to the back, and the bottom face&apos;s column up onto the left face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the left face and the top face</extracomment>
         <translation>Sobe a coluna %1 da face esquerda para a face de cima, com a ponta de cima para o fundo, e a da face de baixo para a face esquerda.</translation>
     </message>
     <message>
         <source>Moves column %1 of the top face down onto the left face, its back end to the top, and the left face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column, 1 to 4, the same on the top face and the left face</extracomment>
         <translation>Desce a coluna %1 da face de cima para a face esquerda, com a ponta do fundo em cima, e a da face esquerda para a face de baixo.</translation>
     </message>
     <message>
         <source>Moves column %1 of the right face up onto the top face as row %2, its upper end to the left, and the bottom face&apos;s row up onto the right face.</source>
+        <extracomment>%1 the column of the right face, 1 to 4, %2 the row of the top face it becomes (5 minus %1)</extracomment>
         <translation>Sobe a coluna %1 da face direita para a face de cima como fileira %2, com a ponta de cima à esquerda, e a fileira da face de baixo para a face direita.</translation>
     </message>
     <message>
         <source>Moves row %2 of the top face down onto the right face as column %1, its left end to the top, and the right face&apos;s column down onto the bottom face.</source>
+        <extracomment>%1 the column of the right face it becomes, 1 to 4, %2 the row of the top face (5 minus %1)</extracomment>
         <translation>Desce a fileira %2 da face de cima para a face direita como coluna %1, com a ponta esquerda em cima, e a coluna da face direita para a face de baixo.</translation>
     </message>
     <message>
