@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Fetches and unpacks a Debian source package (sourced, not run): quarvex_debian_source PACKAGE VERSION WORK DEST.
 # The source comes through apt with a private configuration: the machine's own deb entries turned into deb-src
 # ones, with lists and downloads kept in WORK, so the machine's apt setup stays untouched. dpkg-source unpacks the
@@ -23,7 +24,7 @@ quarvex_debian_source() {
   # As root, apt's download sandbox user cannot write the private folders.
   [ "$(id -u)" -ne 0 ] || apt_private+=(-o APT::Sandbox::User=root)
   (
-    cd "$work"
+    cd "$work" || exit
     apt-get -q "${apt_private[@]}" update
     apt-get -q "${apt_private[@]}" source --download-only "$package=$version"
     dpkg-source --no-check -x "${package}_"*.dsc "$dest"
