@@ -41,7 +41,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation>Option „%1“ nimmt keinen Wert</translation>
+        <translation>Option „%1“ erwartet keinen Wert</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
@@ -59,14 +59,14 @@ Ohne Bildschirm in einem virtuellen X-Server starten: xvfb-run -a quarvex</trans
         <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Die Schichten eines 4×4×4-Farbwürfels drehen, bis jede Seite nur eine Farbe zeigt.
-Die Optionen von Qt selbst, etwa -platform und -style, werden ebenfalls angenommen.</translation>
+Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</translation>
     </message>
 </context>
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>Oberseite, linke und rechte Seite, wie du sie siehst, eine Reihe je Zeile, dann ob der Würfel gelöst ist. Die Oberseite wird über die linke Seite hinweg gelesen, ihre Reihe 1 liegt hinten, ihre Reihe 4 an der linken Seite, und ihre Spalten sind die der linken Seite.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Oberseite, linke und rechte Seite, wie du sie siehst, eine Reihe je Zeile, die Seite in ihrer ersten Reihe genannt. Die Oberseite wird über die linke Seite hinweg gelesen, ihre Reihe 1 liegt hinten, ihre Reihe 4 an der linken Seite, und ihre Spalten sind die der linken Seite.</translation>
     </message>
 </context>
 <context>

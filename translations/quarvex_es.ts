@@ -65,8 +65,8 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>Las caras superior, izquierda y derecha tal como las ves, una fila por línea, y luego si el cubo está resuelto. La cara superior se lee vista por encima de la cara izquierda, su fila 1 al fondo, su fila 4 junto a la cara izquierda, y sus columnas son las de la cara izquierda.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Las caras superior, izquierda y derecha tal como las ves, una fila por línea, la cara nombrada en su primera fila. La cara superior se lee vista por encima de la cara izquierda, su fila 1 al fondo, su fila 4 junto a la cara izquierda, y sus columnas son las de la cara izquierda.</translation>
     </message>
 </context>
 <context>

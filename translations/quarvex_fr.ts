@@ -59,14 +59,14 @@ Sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a quarvex<
         <source>Turn the layers of a 4×4×4 color cube until every face shows a single color.
 Qt&apos;s own options, such as -platform and -style, are accepted as well.</source>
         <translation>Tourner les couches d’un cube de couleurs 4×4×4 jusqu’à ce que chaque face n’ait qu’une couleur.
-Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</translation>
+Les options propres à Qt, comme -platform et -style, sont également acceptées.</translation>
     </message>
 </context>
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>Les faces du dessus, de gauche et de droite telles que vous les voyez, une rangée par ligne, puis si le cube est résolu. La face du dessus se lit vue par-dessus la face gauche, sa rangée 1 au fond, sa rangée 4 le long de la face gauche, et ses colonnes sont celles de la face gauche.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Les faces du dessus, de gauche et de droite telles que vous les voyez, une rangée par ligne, la face nommée à sa première rangée. La face du dessus se lit telle qu’on la voit par-dessus la face gauche, sa rangée 1 au fond, sa rangée 4 le long de la face gauche, et ses colonnes sont celles de la face gauche.</translation>
     </message>
 </context>
 <context>
@@ -409,47 +409,47 @@ Les options propres à Qt, comme -platform et -style, sont acceptées aussi.</tr
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face gauche tourne avec, d’un quart de tour dans le sens horaire.</translation>
+        <translation>La face gauche tourne aussi, d’un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face gauche tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
+        <translation>La face gauche tourne aussi, d’un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face droite tourne avec, d’un quart de tour dans le sens horaire.</translation>
+        <translation>La face droite tourne aussi, d’un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face droite tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
+        <translation>La face droite tourne aussi, d’un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face arrière droite tourne avec.</translation>
+        <translation>La face arrière droite tourne aussi.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face arrière gauche tourne avec.</translation>
+        <translation>La face arrière gauche tourne aussi.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face du dessus tourne avec, d’un quart de tour dans le sens horaire.</translation>
+        <translation>La face du dessus tourne aussi, d’un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face du dessus tourne avec, d’un quart de tour dans le sens antihoraire.</translation>
+        <translation>La face du dessus tourne aussi, d’un quart de tour dans le sens antihoraire.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>La face du dessous tourne avec.</translation>
+        <translation>La face du dessous tourne aussi.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>

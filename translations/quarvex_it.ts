@@ -65,8 +65,8 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>Le facce superiore, sinistra e destra come le vedi, una riga per linea, poi se il cubo è risolto. La faccia superiore si legge vista da sopra la faccia sinistra, la sua riga 1 in fondo, la sua riga 4 lungo la faccia sinistra, e le sue colonne sono quelle della faccia sinistra.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Le facce superiore, sinistra e destra come le vedi, una riga per linea, la faccia nominata nella sua prima riga. La faccia superiore si legge vista da sopra la faccia sinistra, la sua riga 1 in fondo, la sua riga 4 lungo la faccia sinistra, e le sue colonne sono quelle della faccia sinistra.</translation>
     </message>
 </context>
 <context>
@@ -409,47 +409,47 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     <message>
         <source>The left face turns with it, a quarter turn clockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia sinistra, di un quarto di giro in senso orario.</translation>
+        <translation>Ruota anche la faccia sinistra, di un quarto di giro in senso orario.</translation>
     </message>
     <message>
         <source>The left face turns with it, a quarter turn counterclockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia sinistra, di un quarto di giro in senso antiorario.</translation>
+        <translation>Ruota anche la faccia sinistra, di un quarto di giro in senso antiorario.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn clockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia destra, di un quarto di giro in senso orario.</translation>
+        <translation>Ruota anche la faccia destra, di un quarto di giro in senso orario.</translation>
     </message>
     <message>
         <source>The right face turns with it, a quarter turn counterclockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia destra, di un quarto di giro in senso antiorario.</translation>
+        <translation>Ruota anche la faccia destra, di un quarto di giro in senso antiorario.</translation>
     </message>
     <message>
         <source>The back right face turns with it.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia posteriore destra.</translation>
+        <translation>Ruota anche la faccia posteriore destra.</translation>
     </message>
     <message>
         <source>The back left face turns with it.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia posteriore sinistra.</translation>
+        <translation>Ruota anche la faccia posteriore sinistra.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn clockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia superiore, di un quarto di giro in senso orario.</translation>
+        <translation>Ruota anche la faccia superiore, di un quarto di giro in senso orario.</translation>
     </message>
     <message>
         <source>The top face turns with it, a quarter turn counterclockwise.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia superiore, di un quarto di giro in senso antiorario.</translation>
+        <translation>Ruota anche la faccia superiore, di un quarto di giro in senso antiorario.</translation>
     </message>
     <message>
         <source>The bottom face turns with it.</source>
         <extracomment>&quot;it&quot; is the row or column the button moves</extracomment>
-        <translation>Con lei ruota la faccia inferiore.</translation>
+        <translation>Ruota anche la faccia inferiore.</translation>
     </message>
     <message>
         <source>Moves row %1 of the left face onto the right face, the right face&apos;s row onto the back right face, and the back left face&apos;s row onto the left face.</source>

@@ -65,8 +65,8 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>Górna, lewa i prawa ściana tak, jak je widzisz, jeden rząd w wierszu, potem czy kostka jest ułożona. Górną ścianę czyta się patrząc znad lewej ściany, jej rząd 1 jest z tyłu, rząd 4 przy lewej ścianie, a jej kolumny to kolumny lewej ściany.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Górna, lewa i prawa ściana tak, jak je widzisz, jeden rząd w wierszu, ściana nazwana w swoim pierwszym rzędzie. Górną ścianę czyta się, patrząc znad lewej ściany, jej rząd 1 jest z tyłu, rząd 4 przy lewej ścianie, a jej kolumny to kolumny lewej ściany.</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>Back to the start, hints on.</source>
-        <translation>Z powrotem na początku, wskazówki włączone.</translation>
+        <translation>Powrót do początku, wskazówki włączone.</translation>
     </message>
     <message>
         <source>Cube left to right</source>

@@ -65,8 +65,8 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>As faces de cima, esquerda e direita como você as vê, uma fileira por linha, e depois se o cubo está resolvido. A face de cima é lida vista por cima da face esquerda, sua fileira 1 no fundo, sua fileira 4 junto à face esquerda, e suas colunas são as da face esquerda.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>As faces de cima, esquerda e direita como você as vê, uma fileira por linha, a face nomeada na sua primeira fileira. A face de cima é lida como vista por cima da face esquerda, sua fileira 1 no fundo, sua fileira 4 junto à face esquerda, e suas colunas são as da face esquerda.</translation>
     </message>
 </context>
 <context>

@@ -65,8 +65,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
 <context>
     <name>CubePicture</name>
     <message>
-        <source>The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
-        <translation>Верхняя, левая и правая грани так, как вы их видите, по ряду в строке, затем собран ли кубик. Верхняя грань читается как видна поверх левой грани, её ряд 1 сзади, ряд 4 у левой грани, а её столбцы те же, что у левой грани.</translation>
+        <source>The top, left and right faces as you see them, one row a line, the face named on its first row. The top face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its columns those of the left face.</source>
+        <translation>Верхняя, левая и правая грани так, как вы их видите, по ряду в строке, грань названа в своём первом ряду. Верхняя грань читается так, как она видна поверх левой грани, её ряд 1 сзади, ряд 4 у левой грани, а её столбцы те же, что у левой грани.</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ CubePicture::CubePicture(QWidget* parent) : QWidget(parent)
     // Like the tile images it stands for, the drawing takes no input.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleDescription(
-        tr("The top, left and right faces as you see them, one row a line, then whether the cube is solved. The top "
+        tr("The top, left and right faces as you see them, one row a line, the face named on its first row. The top "
            "face is read as seen over the left face, its row 1 at the back, its row 4 along the left face, and its "
            "columns those of the left face."));
 }
