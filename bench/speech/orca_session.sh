@@ -2,7 +2,7 @@
 # Plays the real game with the real Orca and prints what Orca said, when, and for how long.
 # Usage: bench/speech/orca_session.sh QUARVEX_EXECUTABLE KEYS_FILE [OUTPUT_FOLDER]
 # (ORCA_FIRST=1 starts Orca before the game, as on a desktop where it already runs; QUARVEX_WINDOW is the title of
-# the window to play, '^Quarvex$' by default: the web page in a browser is played through firefox_page.sh.)
+# the window to play, '^Quarvex$' by default: the web page in a browser is played through scripts/web/firefox-page.sh.)
 # KEYS_FILE holds one step a line: "key KEYS..." (xdotool key names, pressed in turn), "wait SECONDS", or
 # "# comment" (printed as a heading). In a virtual X server (-displayfd) with openbox and a private session bus,
 # the game starts, then Orca (Debian orca) with speech-dispatcher's generic module calling say.sh: each utterance

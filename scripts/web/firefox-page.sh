@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web page as a blind visitor opens it: served on localhost from a page folder (build-web/page), in Firefox ESR
-# with a fresh profile of its own and its accessibility on. The program orca_session.sh plays for the web:
+# with a fresh profile of its own and its accessibility on: what the Orca rig plays for the web, and the page the
+# Firefox tests read:
 #   QUARVEX_PAGE=build-web/page ORCA_FIRST=1 QUARVEX_WINDOW='^Quarvex — Mozilla Firefox$' \
-#     bench/speech/orca_session.sh bench/speech/firefox_page.sh KEYS_FILE [OUTPUT_FOLDER]
+#     bench/speech/orca_session.sh scripts/web/firefox-page.sh KEYS_FILE [OUTPUT_FOLDER]
 # QUARVEX_PAGE_QUERY adds to the address (for example ?lang=de). Needs: firefox-esr, python3.
 set -euo pipefail
 page=$(realpath "${QUARVEX_PAGE:?set QUARVEX_PAGE to the page folder}")
