@@ -10,7 +10,9 @@
 #   QUARVEX_QT_JOBS     parallel jobs for Qt's build (default: QUARVEX_JOBS)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../common.sh
 . "$here/../common.sh"
+# shellcheck source=../debian-source.sh
 . "$here/../debian-source.sh"
 
 patches=("$here"/qtbase-*.patch)

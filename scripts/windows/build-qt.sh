@@ -11,6 +11,7 @@
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
+# shellcheck source=../debian-source.sh
 . "$(dirname "$0")/../debian-source.sh"
 
 toolchain="$QUARVEX_ROOT/cmake/windows/mingw-w64-x86_64.cmake"
