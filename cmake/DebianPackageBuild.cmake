@@ -1,6 +1,6 @@
 # Builds the Debian package of the source tree as it is, changes not yet committed included: lays the tree's files
 # out in BINARY_DIR/debian-package/ with packaging/debian as debian/, as the source package unpacks, runs
-# dpkg-buildpackage there, and copies the .deb into BINARY_DIR.
+# dpkg-buildpackage there, and copies the .deb into BINARY_DIR; the laid-out tree goes once the build succeeded.
 # cmake -DSOURCE_DIR=<tree> -DBINARY_DIR=<build folder> -DDEB_VERSION=<version-revision> -P DebianPackageBuild.cmake
 # DEB_BUILD_OPTIONS is the caller's when set; else the suite, which ./test.sh runs, is left out (nocheck, and the
 # nocheck build profile, so its Build-Depends need not be installed) and the build takes QUARVEX_JOBS jobs, or
@@ -72,5 +72,7 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "dpkg-buildpackage made ${count} quarvex packages in ${work}: ${debs}")
 endif()
 file(COPY ${debs} DESTINATION "${BINARY_DIR}")
+# The tree and its build take a hundred megabytes; the -dbgsym package, .buildinfo and .changes stay beside it.
+file(REMOVE_RECURSE "${tree}")
 get_filename_component(name ${debs} NAME)
 message(STATUS "The Debian package: ${BINARY_DIR}/${name}")
