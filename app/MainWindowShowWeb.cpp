@@ -10,12 +10,16 @@
 
 namespace {
 
-// The window in the middle of the screen, which covers the page.
+// The window in the middle of the screen, which covers the page; the page draws the window's edge and shadow there
+// and keeps the screen at least as large as the window.
 void Centre(QWidget& window, const QRect& screen)
 {
     QRect placed(QPoint(), window.size());
     placed.moveCenter(screen.center());
     window.move(placed.topLeft());
+    const QPoint inScreen = placed.topLeft() - screen.topLeft();
+    emscripten::val::module_property("quarvexWindowPlaced")(inScreen.x(), inScreen.y(), placed.width(),
+                                                            placed.height());
 }
 
 } // namespace
@@ -24,11 +28,9 @@ void ShowMainWindow(QWidget& window)
 {
     // The page draws the window's edge and shadow (web/): Qt's title bar would frame it a second time.
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    // The page keeps the screen at least as large as the window, and the window stays in its middle as the browser's
-    // size changes.
+    // The window stays in the screen's middle as the browser's size changes.
     QObject::connect(window.screen(), &QScreen::geometryChanged, &window,
                      [&window](const QRect& screen) { Centre(window, screen); });
-    emscripten::val::module_property("quarvexWindowSize")(window.width(), window.height());
     Centre(window, window.screen()->geometry());
     // Qt for the web shows a main window full-screen unless told otherwise.
     window.showNormal();

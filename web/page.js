@@ -42,15 +42,15 @@ const QuarvexPage = (() => {
         module.ENV.LANGUAGE = wanted.join(":");
         module.ENV.LANG = (wanted[0] || "en") + ".UTF-8";
       }],
-      // The puzzle window's size: the screen is at least that large, with room for the dialogs around it.
-      quarvexWindowSize(width, height) {
+      // Where the puzzle window is on the screen: its edge and shadow go there, and the screen stays at least as
+      // large as the window, with room for the dialogs around it.
+      quarvexWindowPlaced(x, y, width, height) {
         stage.game.style.minWidth = width + 2 * margin + "px";
         stage.game.style.minHeight = height + 2 * margin + "px";
-        stage.shadow.style.width = width + "px";
-        stage.shadow.style.height = height + "px";
+        Object.assign(stage.shadow.style, { left: x + "px", top: y + "px", width: width + "px", height: height + "px" });
         stage.loading.hidden = true;
         stage.shadow.hidden = false;
-        // Qt reads the new size of its screen once the game's call has returned.
+        // Qt reads its screen's new size once the game's call has returned.
         setTimeout(() => module.qtResizeAllScreens(null));
         QuarvexOffline.gameLoaded();
       },

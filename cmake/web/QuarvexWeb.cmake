@@ -24,3 +24,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${QUARVEX_NODE};--no-experimental-fetch")
 # emcc's JavaScript optimiser, run at link time, needs Debian's node modules (acorn), which a node that is not
 # Debian's does not look for.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# Built for size: -Oz, and link-time optimisation across the game and Qt (built with -flto), which emcc finishes
+# with binaryen's wasm-opt at the same level.
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG -flto")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Oz -flto")

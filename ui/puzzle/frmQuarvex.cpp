@@ -20,6 +20,7 @@
 #include "WindowStyle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -269,8 +270,10 @@ void frmQuarvex::MenuInstructions_Click()
 void frmQuarvex::MenuAbout_Click()
 {
     about_.OpenAbout(this);
-    // Not every platform hands activation back when a modal window closes; Form_Activate must run.
-    activateWindow();
+    // Not every platform hands activation back when a modal window closes; Form_Activate must run. On the web the
+    // About window is still open here (ModalDialog gives the activation back when it closes).
+    if (QApplication::activeModalWidget() == nullptr)
+        activateWindow();
 }
 
 void frmQuarvex::MenuExit_Click()

@@ -1,0 +1,158 @@
+// What the browser tests of the page (page_test.js) ask of the desktop build: where the puzzle window's controls
+// are, which tiles a picture of the window shows and whether they are drawn as the reference drawing draws them,
+// and what the engine makes of the visible tiles after a layer move.
+//   quarvex_page_check layout                 the controls' centres and the win label's rectangle, in the window
+//   quarvex_page_check tiles SHOT.png [SCALE] SHOT: the window at SCALE device pixels to a pixel (default 1); the
+//                                             48 codes and how many pixels of the tiles differ from the reference
+//   quarvex_page_check pixels SHOT.png X,Y... the colours at those points of SHOT, as #rrggbb
+//   quarvex_page_check after MOVE CODE...     the 48 visible codes after MOVE, 0 where a hidden face's tile lands
+#include "ClockRandomSource.h"
+#include "CubeState.h"
+#include "RecordingAboutOpener.h"
+#include "RecordingMessageBoxes.h"
+#include "ReferenceDrawing.h"
+#include "frmQuarvex.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ReferenceDrawing::Face, 3> Faces {ReferenceDrawing::Face::Top, ReferenceDrawing::Face::Left,
+                                                       ReferenceDrawing::Face::Right};
+constexpr std::array<CubeFace, 3> EngineFaces {CubeFace::Top, CubeFace::Left, CubeFace::Right};
+constexpr std::array<int, 8> Codes {6, 9, 10, 11, 12, 13, 14, 15};
+
+int Print(const QJsonObject& answer)
+{
+    QTextStream(stdout) << QJsonDocument(answer).toJson(QJsonDocument::Compact) << '\n';
+    return 0;
+}
+
+// The client area's corner in the window: below the menu bar.
+QPoint ClientCorner(const frmQuarvex& window)
+{
+    return window.centralWidget()->mapTo(&window, QPoint());
+}
+
+int Layout(const frmQuarvex& window)
+{
+    QJsonObject controls;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QPoint centre = button->mapTo(&window, button->rect().center());
+        controls[button->objectName()] = QJsonArray {centre.x(), centre.y()};
+    }
+    const auto* won = window.findChild<QLabel*>(QStringLiteral("lblYouWon"));
+    const QRect label(won->mapTo(&window, QPoint()), won->size());
+    const QPoint client = ClientCorner(window);
+    return Print({{QStringLiteral("controls"), controls},
+                  {QStringLiteral("client"), QJsonArray {client.x(), client.y()}},
+                  {QStringLiteral("won"), QJsonArray {label.x(), label.y(), label.width(), label.height()}}});
+}
+
+int Tiles(const frmQuarvex& window, const QString& file, int scale)
+{
+    const QImage shot = QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull() || scale < 1)
+        return 2;
+    const QPoint client = ClientCorner(window);
+    // Each pixel of the layout is a square of scale x scale device pixels, all of one colour when drawn crisply.
+    const auto seenAt = [&](QPoint at, int dx, int dy) { return shot.pixel(at * scale + QPoint(dx, dy)); };
+    ReferenceDrawing::Codes codes {};
+    QJsonArray read;
+    for (std::size_t f = 0; f < Faces.size(); ++f) {
+        for (int tile = 0; tile < 16; ++tile) {
+            const QPoint centre = ReferenceDrawing::FillCentre(Faces[f], tile);
+            const QColor seen = QColor::fromRgb(seenAt(client + centre, 0, 0));
+            const QPoint inPicture = centre - ReferenceDrawing::Corner(Faces[f], tile);
+            int code = 0;
+            for (int candidate : Codes) {
+                if (ReferenceDrawing::Fill(candidate, inPicture.x(), inPicture.y()) == seen)
+                    code = candidate;
+            }
+            codes[f][static_cast<std::size_t>(tile)] = code;
+            read.append(code);
+        }
+    }
+    // Every pixel of every tile's shape, outline and fill, as the reference draws it.
+    const QImage reference = ReferenceDrawing::Client(ReferenceDrawing::TilesOf(codes));
+    int differing = 0;
+    for (const ReferenceDrawing::Face face : Faces) {
+        for (int tile = 0; tile < 16; ++tile) {
+            const QPoint corner = ReferenceDrawing::Corner(face, tile);
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QPoint at = corner + QPoint(x, y);
+                    if (!ReferenceDrawing::Opaque(face, x, y))
+                        continue;
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            differing += reference.pixel(at) != seenAt(client + at, dx, dy) ? 1 : 0;
+                }
+            }
+        }
+    }
+    return Print({{QStringLiteral("codes"), read}, {QStringLiteral("differing"), differing}});
+}
+
+int Pixels(const QStringList& arguments)
+{
+    const QImage shot(arguments.constFirst());
+    if (shot.isNull())
+        return 2;
+    QJsonArray colours;
+    for (const QString& point : arguments.mid(1)) {
+        const QStringList xy = point.split(QLatin1Char(','));
+        colours.append(shot.pixelColor(xy.value(0).toInt(), xy.value(1).toInt()).name());
+    }
+    return Print({{QStringLiteral("colours"), colours}});
+}
+
+int After(const QStringList& arguments)
+{
+    CubeState cube;
+    for (CubeFace face : AllCubeFaces)
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+            cube.SetCube(face, tile, 0);
+    for (std::size_t f = 0; f < EngineFaces.size(); ++f)
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+            cube.SetCube(EngineFaces[f], tile, static_cast<Int16>(arguments.at(static_cast<int>(1 + f * 16 + tile)).toInt()));
+    cube.ApplyMove(static_cast<Int16>(arguments.constFirst().toInt()));
+    QJsonArray codes;
+    for (CubeFace face : EngineFaces)
+        for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
+            codes.append(cube.Cube(face, tile));
+    return Print({{QStringLiteral("codes"), codes}});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString command = arguments.value(0);
+    if (command == QStringLiteral("after") && arguments.size() == 2 + 48)
+        return After(arguments.mid(1));
+    if (command == QStringLiteral("pixels") && arguments.size() >= 2)
+        return Pixels(arguments.mid(1));
+    ClockRandomSource random;
+    RecordingMessageBoxes boxes;
+    RecordingAboutOpener about;
+    const frmQuarvex window(random, boxes, about);
+    if (command == QStringLiteral("layout"))
+        return Layout(window);
+    if (command == QStringLiteral("tiles") && (arguments.size() == 2 || arguments.size() == 3))
+        return Tiles(window, arguments.at(1), arguments.value(2, QStringLiteral("1")).toInt());
+    QTextStream(stderr) << "usage: quarvex_page_check layout | tiles SHOT.png [SCALE] | pixels SHOT.png X,Y... | after MOVE CODE... (48)\n";
+    return 2;
+}

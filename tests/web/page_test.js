@@ -1,0 +1,399 @@
+// One case of the page's tests in a real browser, driven by puppeteer-core: the page served from its folder on this
+// machine, the puzzle window read back from screenshots by quarvex_page_check (the desktop build's layout, reference
+// drawing and engine). Exits 0 when the case holds, 1 when it does not, 77 when the browser or puppeteer-core is
+// missing. Every case also fails on a console error, an uncaught exception or a failed request.
+//   node page_test.js --browser chromium|firefox --case NAME --page DIR --check PROGRAM --npm DIR
+"use strict";
+
+const { execFileSync, spawn } = require("child_process");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+
+const options = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+
+function skip(reason) {
+  console.log(`skipped: ${reason}`);
+  process.exit(77);
+}
+
+const executables = { chromium: "/usr/bin/chromium", firefox: "/usr/bin/firefox-esr" };
+const executable = executables[options.browser];
+if (!executable || !fs.existsSync(executable)) skip(`no ${options.browser} installed (Debian's package)`);
+let puppeteer;
+try {
+  puppeteer = require(path.join(options.npm, "node_modules", "puppeteer-core"));
+} catch {
+  skip(`puppeteer-core is not installed in ${options.npm} (scripts/web/build-page.sh --tests installs it)`);
+}
+if (!fs.existsSync(options.check)) skip(`${options.check} is missing: build the desktop tree's tests first`);
+if (!fs.existsSync(path.join(options.page, "quarvex.wasm"))) skip(`no page in ${options.page}: build the web preset`);
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "quarvex-page-"));
+const problems = [];
+
+function check(...args) {
+  return JSON.parse(execFileSync(options.check, args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"],
+                                                       env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }));
+}
+const layout = check("layout");
+
+// --- the page's server: the folder as a static web server serves it, with the MIME types that matter ---
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                ".svg": "image/svg+xml" };
+function serve() {
+  const server = http.createServer((request, response) => {
+    const file = path.join(options.page, decodeURIComponent(new URL(request.url, "http://page").pathname));
+    const name = file.endsWith(path.sep) ? path.join(file, "index.html") : file;
+    if (!name.startsWith(options.page) || !fs.existsSync(name) || fs.statSync(name).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
+    fs.createReadStream(name).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// Firefox is driven headful (headless it has no WebGL), on a virtual X server with Mesa's software renderer.
+function virtualDisplay() {
+  return new Promise((resolve, reject) => {
+    const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                       { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    xvfb.on("error", () => skip("no Xvfb installed, which Firefox is driven on"));
+    let number = "";
+    xvfb.stdio[3].on("data", (chunk) => {
+      number += chunk;
+      if (number.includes("\n")) resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
+    });
+    xvfb.on("exit", (code) => reject(new Error(`Xvfb ended (${code})`)));
+  });
+}
+
+async function launch(display) {
+  if (options.browser === "firefox") {
+    return puppeteer.launch({ browser: "firefox", executablePath: executable, headless: false,
+                              env: { ...process.env, DISPLAY: display.display, MOZ_HEADLESS: "" },
+                              extraPrefsFirefox: { "webgl.force-enabled": true } });
+  }
+  return puppeteer.launch({ executablePath: executable, headless: true,
+                            args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
+                                   "--enable-unsafe-swiftshader"] });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+class Game {
+  constructor(page, base) {
+    this.page = page;
+    this.base = base;
+    this.ratio = 1;
+  }
+
+  async open({ query = "", languages = ["en-US", "en"], ratio = 1, width = 900, height = 700 } = {}) {
+    this.ratio = ratio;
+    await this.page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await this.page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+      Object.defineProperty(navigator, "language", { get: () => list[0] });
+    }, languages);
+    await this.page.goto(this.base + query);
+    await this.shown();
+  }
+
+  // Once the page has placed the window and Qt has drawn it: its menu bar's light grey at the window's corner.
+  async shown() {
+    await this.page.waitForFunction(() => !document.getElementById("shadow").hidden, { timeout: 30000 });
+    this.rect = await this.page.evaluate(() => {
+      const r = document.getElementById("shadow").getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
+    await this.until(async () => (await this.colours([[4, 4]]))[0] !== (await this.colours([[4, 4]], true))[0] &&
+                                 (await this.tiles()).codes.every((code) => code !== 0), "the window is drawn");
+  }
+
+  async until(test, what, ms = 10000) {
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      if (await test()) return;
+      await sleep(100);
+    }
+    throw new Error(`timed out waiting until ${what}`);
+  }
+
+  // A screenshot of the window's rectangle (with `around` pixels more on each side), as a file.
+  async shot(around = 0) {
+    const file = path.join(scratch, `shot-${Date.now()}-${Math.random().toString(16).slice(2)}.png`);
+    await this.page.screenshot({ path: file, clip: { x: this.rect.x - around, y: this.rect.y - around,
+                                                     width: this.rect.width + 2 * around,
+                                                     height: this.rect.height + 2 * around } });
+    return file;
+  }
+
+  // The colours at window points (CSS pixels); `outside`: the same points mirrored out past the window's corner.
+  async colours(points, outside = false) {
+    const around = outside ? 8 : 0;
+    const file = await this.shot(around);
+    const at = points.map(([x, y]) => outside ? [around - 1 - Math.min(x, around - 1), around - 1 - Math.min(y, around - 1)]
+                                               : [x, y]);
+    return check("pixels", file, ...at.map(([x, y]) => `${Math.round(x * this.ratio)},${Math.round(y * this.ratio)}`)).colours;
+  }
+
+  async tiles() {
+    return check("tiles", await this.shot(), String(this.ratio));
+  }
+
+  async click(control) {
+    const [x, y] = layout.controls[control];
+    await this.page.mouse.click(this.rect.x + x, this.rect.y + y);
+  }
+
+  async clickAt(x, y) {
+    await this.page.mouse.click(this.rect.x + x, this.rect.y + y);
+  }
+
+  async key(name, modifier) {
+    if (modifier) await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(name);
+    if (modifier) await this.page.keyboard.up(modifier);
+  }
+
+  async codesAfter(action, what) {
+    const before = (await this.tiles()).codes.join();
+    await action();
+    await this.until(async () => (await this.tiles()).codes.join() !== before, what);
+    return (await this.tiles()).codes;
+  }
+
+  // Whether "You did it!" shows: its label's rectangle holds more than the client area's grey.
+  async wonShows() {
+    const [x, y, w, h] = layout.won;
+    const points = [];
+    for (let px = x + 2; px < x + w - 2; px += 3) points.push([px, y + Math.floor(h / 2)]);
+    const colours = await this.colours(points);
+    return colours.some((colour) => colour !== "#c0c0c0");
+  }
+
+  // The colour of the client area above the cube: its grey, or a dialog over it.
+  async middle() {
+    return (await this.colours([[this.rect.width / 2, 60]]))[0];
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+const same = (a, b) => a.join() === b.join();
+const menuBar = { file: [20, 9], help: [54, 9] };
+const grey = "#c0c0c0";
+
+// What the page says once the game has ended, after File > Exit (the menu's last item, in any language).
+async function endedText(game) {
+  await game.clickAt(...menuBar.file);
+  await sleep(300);
+  await game.key("ArrowUp");
+  await game.key("Enter");
+  await game.page.waitForFunction(() => !document.getElementById("ended").hidden, { timeout: 10000 });
+  return game.page.evaluate(() => document.getElementById("ended-text").textContent);
+}
+
+const cases = {
+  async window(game) {
+    await game.open();
+    const viewport = game.page.viewport();
+    const inner = await game.page.evaluate(() => [innerWidth, innerHeight]);
+    expect(Math.abs(game.rect.x + game.rect.width / 2 - inner[0] / 2) <= 1 &&
+           Math.abs(game.rect.y + game.rect.height / 2 - inner[1] / 2) <= 1,
+           `the window ${JSON.stringify(game.rect)} is not centred in ${inner}`);
+    expect(inner[0] === viewport.width && inner[1] === viewport.height, `the page is ${inner}, not the viewport`);
+    expect(game.rect.width === 321 && game.rect.height === 351, `the window is ${game.rect.width}x${game.rect.height}`);
+    // No title bar or frame of Qt's: the window's top-left pixel is the menu bar's, and the page's ground is right
+    // outside it.
+    const [inside] = await game.colours([[1, 1]]);
+    const [outside] = await game.colours([[0, 0]], true);
+    expect(inside === "#efefef" || inside === "#f0f0f0", `the window's corner is ${inside}, not the menu bar's`);
+    expect(outside !== inside && outside !== grey, `the page around the window is ${outside}`);
+    const canvas = await game.page.evaluate(() => {
+      const c = document.querySelector("#screen canvas");
+      return { width: c.width, css: c.clientWidth, ratio: devicePixelRatio };
+    });
+    expect(canvas.width === canvas.css * canvas.ratio, `the canvas is stretched: ${JSON.stringify(canvas)}`);
+  },
+
+  async tiles(game) {
+    await game.open();
+    const tiles = await game.tiles();
+    expect(tiles.codes.every((code) => code !== 0), `a tile of an unknown colour: ${tiles.codes}`);
+    expect(tiles.differing === 0, `${tiles.differing} pixels of the tiles differ from the reference drawing`);
+  },
+
+  async layer(game) {
+    await game.open();
+    const move = 0;
+    const before = (await game.tiles()).codes;
+    const expected = check("after", String(move), ...before.map(String)).codes;
+    const after = await game.codesAfter(() => game.click(`ButtonFlip(${move})`), "the layer has turned");
+    expected.forEach((code, i) => expect(code === 0 || code === after[i],
+                                         `tile ${i} is ${after[i]} after the move, the engine says ${code}`));
+    expect((await game.tiles()).differing === 0, "the turned tiles differ from the reference drawing");
+  },
+
+  async "start-over"(game) {
+    await game.open();
+    const start = (await game.tiles()).codes;
+    await game.codesAfter(() => game.click("ButtonFlip(4)"), "the layer has turned");
+    const back = await game.codesAfter(() => game.click("ButtonStartOver"), "Start Over has turned the cube back");
+    expect(same(back, start), "Start Over did not bring back the start");
+  },
+
+  async "hints-to-win"(game) {
+    await game.open();
+    expect(!(await game.wonShows()), '"You did it!" shows before the game is won');
+    await game.codesAfter(() => game.click("ButtonSolve"), "the first hint has turned a layer");
+    const solved = await game.codesAfter(() => game.click("ButtonSolve"), "the second hint has turned a layer");
+    for (let face = 0; face < 3; ++face) {
+      const codes = solved.slice(face * 16, face * 16 + 16);
+      expect(codes.every((code) => code === codes[0]), `face ${face} is not of one colour: ${codes}`);
+    }
+    await game.until(() => game.wonShows(), '"You did it!" shows');
+  },
+
+  async about(game) {
+    await game.open();
+    await game.clickAt(...menuBar.help);
+    await sleep(300);
+    await game.key("a");
+    await game.until(async () => (await game.middle()) !== grey, "the About window shows");
+    // The bouncing lines: two pictures of the window a moment apart differ, and Clear wipes them.
+    const grid = [];
+    for (let y = -40; y < 360; y += 10) for (let x = -20; x < 340; x += 10) grid.push([x, y]);
+    const aboutArea = () => game.colours(grid.filter(([x, y]) => x >= 0 && y >= 0 && x < 321 && y < 351));
+    const first = await aboutArea();
+    await sleep(600);
+    const later = await aboutArea();
+    expect(!same(first, later), "the About window's lines do not move");
+    await game.key("c", "Alt");
+    await sleep(100);
+    // Its OK closes it (Alt+O: Clear has the focus now), and the puzzle window answers again.
+    await game.key("o", "Alt");
+    await game.until(async () => (await game.tiles()).differing === 0, "the About window has closed");
+    await game.codesAfter(() => game.click("ButtonFlip(1)"), "the puzzle window answers again");
+  },
+
+  async "how-to-play"(game) {
+    await game.open();
+    for (const close of ["Enter", " "]) {
+      const before = (await game.tiles()).codes;
+      await game.clickAt(...menuBar.help);
+      await sleep(300);
+      await game.key("h");
+      await game.until(async () => (await game.middle()) !== grey, "How to Play shows");
+      // Modal: a click on Next Hint, which it leaves in sight, gives no hint.
+      await game.click("ButtonSolve");
+      await sleep(300);
+      await game.key(close);
+      await game.until(async () => (await game.middle()) === grey, `How to Play has closed by ${close}`);
+      expect(same((await game.tiles()).codes, before), "a click behind How to Play turned a layer");
+    }
+  },
+
+  async "menus-by-mouse"(game) {
+    await game.open();
+    await game.clickAt(...menuBar.file);
+    await game.until(async () => (await game.colours([[30, 40]]))[0] !== grey, "the File menu opens");
+    // The third item: 4 Random Rotations, a new game.
+    await game.codesAfter(() => game.clickAt(40, 19 + 8 + 2 * 22 + 11), "a new game has started");
+  },
+
+  async "menus-by-keys"(game) {
+    await game.open();
+    await game.key("h", "Alt");
+    await game.until(async () => (await game.colours([[70, 40]]))[0] !== grey, "Alt+H opens the Help menu");
+    await game.key("h");
+    await game.until(async () => (await game.middle()) !== grey, "H opens How to Play");
+    await game.key("Enter");
+    await game.until(async () => (await game.middle()) === grey, "Return closes How to Play");
+    // The access keys of the buttons and Tab with Space: Alt+S is Start Over, Tab goes from it to Next Hint.
+    await game.codesAfter(() => game.key("n", "Alt"), "Alt+N gives a hint");
+    await game.codesAfter(() => game.key("s", "Alt"), "Alt+S starts over");
+    await game.codesAfter(async () => { await game.key("Tab"); await game.key(" "); }, "Tab and Space give a hint");
+  },
+
+  async language(game) {
+    await game.open({ languages: ["fr-CA", "de-DE", "en"] });
+    const text = await endedText(game);
+    expect(text === "La partie est terminée.", `the page speaks "${text}", not French`);
+  },
+
+  async "language-override"(game) {
+    await game.open({ query: "?lang=de", languages: ["fr-FR", "en"] });
+    const text = await endedText(game);
+    expect(text === "Das Spiel ist beendet.", `the page speaks "${text}", not German`);
+  },
+
+  async "ratio-2"(game) {
+    await game.open({ ratio: 2 });
+    const tiles = await game.tiles();
+    expect(tiles.codes.every((code) => code !== 0), `a tile of an unknown colour at ratio 2: ${tiles.codes}`);
+    expect(tiles.differing === 0, `${tiles.differing} device pixels of the tiles are not crisp at ratio 2`);
+  },
+
+  async "exit-and-again"(game) {
+    await game.open();
+    const text = await endedText(game);
+    expect(text === "The game has ended.", `the page says "${text}"`);
+    expect(await game.page.evaluate(() => document.getElementById("game").hidden), "the game still shows");
+    await game.page.click("#again");
+    await game.shown();
+    expect((await game.tiles()).differing === 0, "the game did not start again");
+  },
+
+  async "title-and-icon"(game) {
+    await game.open();
+    expect((await game.page.title()) === "Quarvex", `the page's title is "${await game.page.title()}"`);
+    const icon = await game.page.evaluate(async () => {
+      const link = document.querySelector("link[rel=icon]");
+      const response = await fetch(link.href);
+      return { status: response.status, type: response.headers.get("content-type"), text: await response.text() };
+    });
+    expect(icon.status === 200 && icon.type === "image/svg+xml" && icon.text.includes("<svg"), "no SVG icon");
+  },
+};
+
+(async () => {
+  const run = cases[options.case];
+  if (!run) {
+    console.error(`unknown case ${options.case}`);
+    process.exit(2);
+  }
+  const server = await serve();
+  const display = options.browser === "firefox" ? await virtualDisplay() : null;
+  const browser = await launch(display);
+  let status = 0;
+  try {
+    const page = await browser.newPage();
+    page.on("console", (message) => {
+      if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
+    page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+    page.on("response", (response) => {
+      if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
+    });
+    await run(new Game(page, `http://127.0.0.1:${server.address().port}/`));
+    if (problems.length) throw new Error(problems.join("\n"));
+    console.log(`${options.browser} ${options.case}: passed`);
+  } catch (error) {
+    console.error(`${options.browser} ${options.case}: ${error.message}`);
+    status = 1;
+  } finally {
+    await browser.close();
+    server.close();
+    if (display) display.stop();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  process.exit(status);
+})();
