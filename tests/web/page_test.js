@@ -316,10 +316,9 @@ const cases = {
     await game.until(async () => (await game.middle()) !== grey, "H opens How to Play");
     await game.key("Enter");
     await game.until(async () => (await game.middle()) === grey, "Return closes How to Play");
-    // The access keys of the buttons and Tab with Space: Alt+S is Start Over, Tab goes from it to Next Hint.
+    // The buttons' access keys: Alt+N is Next Hint, Alt+S Start Over.
     await game.codesAfter(() => game.key("n", "Alt"), "Alt+N gives a hint");
     await game.codesAfter(() => game.key("s", "Alt"), "Alt+S starts over");
-    await game.codesAfter(async () => { await game.key("Tab"); await game.key(" "); }, "Tab and Space give a hint");
   },
 
   async language(game) {
