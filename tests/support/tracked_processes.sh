@@ -20,11 +20,13 @@ track_pid() {
   tracked_processes+=("$1:$(process_start "$1")")
 }
 
-# Ends each tracked process that still runs, and waits for those this shell started.
+# Ends each tracked process that still runs, the last started first (a server after its clients), and waits for
+# those this shell started.
 end_tracked_processes() {
-  local entry pid
+  local entry pid i
   local ended=()
-  for entry in "${tracked_processes[@]}"; do
+  for ((i = ${#tracked_processes[@]} - 1; i >= 0; i--)); do
+    entry=${tracked_processes[i]}
     pid=${entry%%:*}
     [ "${entry#*:}" = "$(process_start "$pid")" ] && [ -n "${entry#*:}" ] || continue
     kill "$pid" 2>/dev/null && ended+=("$pid")

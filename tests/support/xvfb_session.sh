@@ -1,28 +1,23 @@
 # shellcheck shell=bash
 # Shared by the tests that drive the real game in a virtual X server with a window manager.
 # Usage, near the top of a test script:
-#   skip_without="valgrind"        # optional: tools whose absence skips the test (xvfb-run always does)
+#   skip_without="valgrind"        # optional: tools whose absence skips the test (Xvfb always does)
 #   need_inside="import convert"   # optional: tools the test uses besides the window manager, xdotool and xprop
 #   window_manager=xfwm4           # optional: the window manager, openbox (the default), xfwm4 or metacity
 #   . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"    # from tests/ui/<folder>/
 #   . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"       # from tests/<folder>/
-# It re-runs the script under xvfb-run, starts the window manager, and leaves $work (a temporary folder, removed at exit),
+# It starts an X server of the test's own and the window manager, and leaves $work (a temporary folder, removed at exit),
 # fail, track_pid, wait_for_window, focus_window, open_menu, wait_for_no_window, wait_for_exit, start_game,
 # check_transient_for, check_frame_centred, settled_shot and tile_colours behind.
 
 xvfb_skip=77
 
-if [ "${QUARVEX_INSIDE_XVFB:-}" != 1 ]; then
-  for tool in xvfb-run ${skip_without:-}; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "skipped: $tool is not installed"
-      exit $xvfb_skip
-    fi
-  done
-  export QUARVEX_INSIDE_XVFB=1
-  # Keys held down repeat after a quarter of a second, 25 times a second.
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -ardelay 250 -arinterval 40" "$@"
-fi
+for tool in Xvfb ${skip_without:-}; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit $xvfb_skip
+  fi
+done
 
 window_manager=${window_manager:-openbox}
 for tool in "$window_manager" xdotool xprop ${need_inside:-}; do
@@ -205,6 +200,26 @@ check_frame_centred() {
     [ $((frame_y - want_y)) -le "$slack" ] && [ $((want_y - frame_y)) -le "$slack" ] ||
     fail "$2's frame stands at $frame_x,$frame_y, not centred at $want_x,$want_y"
 }
+
+# The X server of the test, on a display it picks itself (-displayfd) and names once it answers. It never resets
+# (-noreset): a server resets when its last client leaves and turns away whoever connects meanwhile, so an xprop
+# that looked for the window manager before that had connected made the window manager fail at start on a busy
+# machine. Keys held down repeat after a quarter of a second, 25 times a second. No authorization: the server
+# listens on this machine's sockets alone.
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -noreset -screen 0 1024x768x24 -ardelay 250 -arinterval 40 -nolisten tcp \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+track_pid "$xvfb_pid"
+until [ -s "$work/display" ]; do
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it was up: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+export XAUTHORITY=$work/Xauthority
+: >"$XAUTHORITY"
 
 # What the window manager says goes to a log, which a test that fails because of it shows.
 wm_log=$work/window-manager.log

@@ -4,7 +4,7 @@
 # With a private session bus, the reader (first_report.py) brings up the accessibility bus and holds its launcher
 # still while the game starts, until the game's window is active; then lets it answer, and must be told the
 # first report.
-# Usage: first_report_under_xvfb.sh QUARVEX_EXECUTABLE   (exits 77 without xvfb-run or dbus-daemon)
+# Usage: first_report_under_xvfb.sh QUARVEX_EXECUTABLE   (exits 77 without Xvfb or dbus-daemon)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX_EXECUTABLE}
