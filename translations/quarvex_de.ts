@@ -546,24 +546,9 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
         <translation>gemischt</translation>
     </message>
     <message>
-        <source>%1 but row %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
-        <translation>%1 außer Reihe %2</translation>
-    </message>
-    <message>
-        <source>%1 but column %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
-        <translation>%1 außer Spalte %2</translation>
-    </message>
-    <message>
         <source>half %1</source>
         <comment>a face of which two rows or two columns show the colour %1</comment>
         <translation>halb %1</translation>
-    </message>
-    <message>
-        <source>Top %1, left %2, right %3.</source>
-        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
-        <translation>Oben %1, links %2, rechts %3.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n rotations.</source>
@@ -580,6 +565,16 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
         <source>Hint %1 of %2.</source>
         <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
         <translation>Tipp %1 von %2.</translation>
+    </message>
+    <message>
+        <source>almost %1</source>
+        <comment>a face of which all rows or all columns but one show the colour %1</comment>
+        <translation>fast %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>Oben %1, links %2, rechts %3.</translation>
     </message>
 </context>
 </TS>

@@ -546,24 +546,9 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>mezcla</translation>
     </message>
     <message>
-        <source>%1 but row %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
-        <translation>%1 salvo fila %2</translation>
-    </message>
-    <message>
-        <source>%1 but column %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
-        <translation>%1 salvo columna %2</translation>
-    </message>
-    <message>
         <source>half %1</source>
         <comment>a face of which two rows or two columns show the colour %1</comment>
         <translation>mitad %1</translation>
-    </message>
-    <message>
-        <source>Top %1, left %2, right %3.</source>
-        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
-        <translation>Arriba %1, izquierda %2, derecha %3.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n rotations.</source>
@@ -580,6 +565,16 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <source>Hint %1 of %2.</source>
         <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
         <translation>Pista %1 de %2.</translation>
+    </message>
+    <message>
+        <source>almost %1</source>
+        <comment>a face of which all rows or all columns but one show the colour %1</comment>
+        <translation>casi %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>Arriba %1, izquierda %2, derecha %3.</translation>
     </message>
 </context>
 </TS>

@@ -546,24 +546,9 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <translation>mélangé</translation>
     </message>
     <message>
-        <source>%1 but row %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
-        <translation>%1 sauf rangée %2</translation>
-    </message>
-    <message>
-        <source>%1 but column %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
-        <translation>%1 sauf colonne %2</translation>
-    </message>
-    <message>
         <source>half %1</source>
         <comment>a face of which two rows or two columns show the colour %1</comment>
         <translation>moitié %1</translation>
-    </message>
-    <message>
-        <source>Top %1, left %2, right %3.</source>
-        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
-        <translation>Dessus %1, gauche %2, droite %3.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n rotations.</source>
@@ -580,6 +565,16 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <source>Hint %1 of %2.</source>
         <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
         <translation>Indice %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>almost %1</source>
+        <comment>a face of which all rows or all columns but one show the colour %1</comment>
+        <translation>presque %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>Dessus %1, gauche %2, droite %3.</translation>
     </message>
 </context>
 </TS>

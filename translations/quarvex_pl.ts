@@ -332,7 +332,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>cyan</source>
-        <translation>turkusowy</translation>
+        <translation>cyjan</translation>
     </message>
     <message>
         <source>red</source>
@@ -340,7 +340,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     </message>
     <message>
         <source>magenta</source>
-        <translation>purpurowy</translation>
+        <translation>różowy</translation>
     </message>
     <message>
         <source>yellow</source>
@@ -489,47 +489,47 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <message>
         <source>Top %1</source>
         <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
-        <translation>Na górze %1</translation>
+        <translation>Góra %1</translation>
     </message>
     <message>
         <source>Left %1</source>
         <comment>the picture&apos;s line of the left face&apos;s first row: %1 its colours</comment>
-        <translation>Po lewej %1</translation>
+        <translation>Lewa %1</translation>
     </message>
     <message>
         <source>Right %1</source>
         <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
-        <translation>Po prawej %1</translation>
+        <translation>Prawa %1</translation>
     </message>
     <message>
         <source>Top row %1, %2.</source>
         <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Na górze rząd %1, %2.</translation>
+        <translation>Górny rząd %1, %2.</translation>
     </message>
     <message>
         <source>Top column %1, %2.</source>
         <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Na górze kolumna %1, %2.</translation>
+        <translation>Górna kolumna %1, %2.</translation>
     </message>
     <message>
         <source>Left row %1, %2.</source>
         <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Po lewej rząd %1, %2.</translation>
+        <translation>Lewy rząd %1, %2.</translation>
     </message>
     <message>
         <source>Left column %1, %2.</source>
         <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Po lewej kolumna %1, %2.</translation>
+        <translation>Lewa kolumna %1, %2.</translation>
     </message>
     <message>
         <source>Right row %1, %2.</source>
         <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Po prawej rząd %1, %2.</translation>
+        <translation>Prawy rząd %1, %2.</translation>
     </message>
     <message>
         <source>Right column %1, %2.</source>
         <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Po prawej kolumna %1, %2.</translation>
+        <translation>Prawa kolumna %1, %2.</translation>
     </message>
     <message>
         <source>same</source>
@@ -547,24 +547,9 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <translation>mieszanka</translation>
     </message>
     <message>
-        <source>%1 but row %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
-        <translation>%1 poza rzędem %2</translation>
-    </message>
-    <message>
-        <source>%1 but column %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
-        <translation>%1 poza kolumną %2</translation>
-    </message>
-    <message>
         <source>half %1</source>
         <comment>a face of which two rows or two columns show the colour %1</comment>
         <translation>w połowie %1</translation>
-    </message>
-    <message>
-        <source>Top %1, left %2, right %3.</source>
-        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
-        <translation>Na górze %1, po lewej %2, po prawej %3.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n rotations.</source>
@@ -582,6 +567,16 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <source>Hint %1 of %2.</source>
         <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
         <translation>Wskazówka %1 z %2.</translation>
+    </message>
+    <message>
+        <source>almost %1</source>
+        <comment>a face of which all rows or all columns but one show the colour %1</comment>
+        <translation>prawie %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>Góra %1, lewa %2, prawa %3.</translation>
     </message>
 </context>
 </TS>

@@ -547,24 +547,9 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <translation>пёстро</translation>
     </message>
     <message>
-        <source>%1 but row %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one row that differs</comment>
-        <translation>%1, кроме ряда %2</translation>
-    </message>
-    <message>
-        <source>%1 but column %2</source>
-        <comment>%1 the face&apos;s colour, %2 the one column that differs</comment>
-        <translation>%1, кроме столбца %2</translation>
-    </message>
-    <message>
         <source>half %1</source>
         <comment>a face of which two rows or two columns show the colour %1</comment>
         <translation>наполовину %1</translation>
-    </message>
-    <message>
-        <source>Top %1, left %2, right %3.</source>
-        <comment>the three faces in brief: each place a colour word, a colour and the rows or columns that differ, or the word for mixed</comment>
-        <translation>Сверху %1, слева %2, справа %3.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n rotations.</source>
@@ -582,6 +567,16 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <source>Hint %1 of %2.</source>
         <extracomment>The hint that solved the cube: %1 which hint, %2 how many the game has.</extracomment>
         <translation>Подсказка %1 из %2.</translation>
+    </message>
+    <message>
+        <source>almost %1</source>
+        <comment>a face of which all rows or all columns but one show the colour %1</comment>
+        <translation>почти %1</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3.</source>
+        <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>Сверху %1, слева %2, справа %3.</translation>
     </message>
 </context>
 </TS>

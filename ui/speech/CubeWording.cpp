@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -97,39 +96,37 @@ QString CubeWording::StripSentence(CubeSight::Face face, CubeSight::Strip strip,
 QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) const
 {
     // A colour that whole rows or whole columns show, whichever leaves fewer strips apart.
+    const auto apart = [](const CubeSight::Reading& reading) {
+        int strips = 0;
+        for (const CubeSight::Band& band : reading.bands)
+            strips += band.last - band.first + 1;
+        return strips;
+    };
     std::optional<CubeSight::Reading> best;
     for (const CubeSight::Strip strip : {CubeSight::Strip::Row, CubeSight::Strip::Column}) {
         const CubeSight::Reading reading = sight.ReadAlong(face, strip);
         const bool oneColour = reading.hasBackground && CubeSight::Band {strip, 0, 0, reading.background}.Uniform();
-        if (oneColour && (!best || reading.bands.size() < best->bands.size()))
+        if (oneColour && (!best || apart(reading) < apart(*best)))
             best = reading;
     }
     if (!best)
         return PuzzleWindowText::tr("mixed", "a face with no one colour");
-    QString colour = Colour(best->background[0]);
-    std::vector<int> odd;
-    for (const CubeSight::Band& band : best->bands) {
-        for (int strip = band.first; strip <= band.last; ++strip)
-            odd.push_back(strip + 1);
-    }
-    // The background takes two strips at least, so at most two differ. One is worth its number; with two, that
-    // half of the face shows the colour is all a brief says.
-    if (odd.empty())
+    const QString colour = Colour(best->background[0]);
+    // The background takes two strips at least, so at most two differ. Which strip differs is the picture's to
+    // say: a brief names the colour, and how much of the face shows it.
+    if (apart(*best) == 0)
         return colour;
-    if (odd.size() == 1)
-        return (best->strip == CubeSight::Strip::Row
-                    ? PuzzleWindowText::tr("%1 but row %2", "%1 the face's colour, %2 the one row that differs")
-                    : PuzzleWindowText::tr("%1 but column %2", "%1 the face's colour, %2 the one column that differs"))
-            .arg(colour)
-            .arg(odd[0]);
-    return PuzzleWindowText::tr("half %1", "a face of which two rows or two columns show the colour %1").arg(colour);
+    return (apart(*best) == 1 ? PuzzleWindowText::tr("almost %1", "a face of which all rows or all columns but one show the "
+                                                         "colour %1")
+                     : PuzzleWindowText::tr("half %1", "a face of which two rows or two columns show the colour %1"))
+        .arg(colour);
 }
 
 QString CubeWording::Summary(const CubeSight& sight) const
 {
     return PuzzleWindowText::tr("Top %1, left %2, right %3.",
-                                "the three faces in brief: each place a colour word, a colour and the rows or "
-                                "columns that differ, or the word for mixed")
+                                "the three faces in brief: each place a colour word, almost or half a colour, or "
+                                "the word for mixed")
         .arg(FaceBrief(sight, CubeSight::Face::Top), FaceBrief(sight, CubeSight::Face::Left),
              FaceBrief(sight, CubeSight::Face::Right));
 }

@@ -11,7 +11,7 @@
 // The cube in words, in the player's language, worded for the ear: the picture's text, which a screen reader
 // steps through line by line (the four rows of the top, the left and the right face, the face named on its first
 // row, a row like the one above it said "same"; the win is the window's own line), the three faces in brief ("Top
-// yellow, left magenta but row 4, right mixed."), and one strip of a face. A run of one colour is said once with its
+// yellow, left almost magenta, right mixed."), and one strip of a face. A run of one colour is said once with its
 // count ("2 red, blue, green"). Every pattern is a whole sentence or clause with numbered places, so a language orders
 // its words as it needs; the engine only says which colours stand where. Its texts are the puzzle window's
 // (PuzzleWindowText).
@@ -25,8 +25,8 @@ public:
     // where a line starts (flat review does) reads the new line there after a change, never pieces of two.
     QString Full(const CubeSight& sight) const;
 
-    // The three visible faces in one sentence: a face's colour when it has one, with the rows or columns that
-    // differ from it, else that it is mixed.
+    // The three visible faces in one sentence: a face's colour when it has one, almost that colour when one row
+    // or column differs, half when two do, else that it is mixed.
     QString Summary(const CubeSight& sight) const;
 
     // One strip of a face and its colours: "Left row 1, 2 red, blue, green.".

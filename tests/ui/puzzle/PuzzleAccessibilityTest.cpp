@@ -329,7 +329,7 @@ void PuzzleAccessibilityTest::eachActionIsReportedAsTheEngineSaysIt()
     };
     harness.Action(QStringLiteral("Menu2Flips"))->trigger();
     const std::vector<Int16>& log = harness.Window().Game().MoveLog();
-    const QString start = QStringLiteral("Top yellow but row 3, left magenta but row 4, right mixed.");
+    const QString start = QStringLiteral("Top almost yellow, left almost magenta, right mixed.");
     QCOMPARE(Report(harness), QStringLiteral("New game, 2 rotations. ") + start);
     press("ButtonSolve");
     QCOMPARE(nameOf(CubeState::InverseMove(log[1])), QStringLiteral("Right column 2 down"));

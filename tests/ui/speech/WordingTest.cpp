@@ -1,5 +1,6 @@
 // Guards the words on their own, with no window: the reports of a whole game as the engine tells it, the cube's
 // two readings, what each turn button is called, and the How to Play message.
+#include "ColourCodes.h"
 #include "CubeFixtures.h"
 #include "CubeSight.h"
 #include "CubeWording.h"
@@ -28,7 +29,7 @@ const ScrambleScript TwoMoveGame {{1, 3, 2}, 5, {3, 9}};
 // The cube as the two-move game's scramble leaves it.
 CubeState TwoMoveScramble();
 
-const QString TwoMoveStart = QStringLiteral("Top yellow but row 3, left magenta but row 4, right mixed.");
+const QString TwoMoveStart = QStringLiteral("Top almost yellow, left almost magenta, right mixed.");
 
 // A game played on the engine alone, worded as the window words it.
 class WordedGame {
@@ -146,8 +147,13 @@ void WordingTest::summarySaysEachFaceBriefly_data()
     CubeState oneColumn = SolvedCube();
     oneColumn.ApplyMove(5);
     QTest::newRow("column 2 moved") << oneColumn
-                                    << QStringLiteral(
-                                           "Top yellow but column 2, left blue but column 2, right magenta.");
+                                    << QStringLiteral("Top almost yellow, left almost blue, right magenta.");
+    // Rows 3 and 4 of the left face start with a red tile: two rows apart, but only column 1.
+    CubeState corner = SolvedCube();
+    for (const Int16 tile : {8, 12})
+        corner.SetCube(CubeSight::Shown(CubeSight::Face::Left), tile, ColourCode::LightRed);
+    QTest::newRow("one column beats two rows") << corner
+                                               << QStringLiteral("Top yellow, left almost blue, right magenta.");
 }
 
 void WordingTest::summarySaysEachFaceBriefly()
