@@ -70,6 +70,7 @@ QString HelpText()
         {QStringLiteral("-h, --help"), CommandLine::tr("Show this help and exit.")},
         {QStringLiteral("-v, --version"), CommandLine::tr("Show the version and exit.")},
     }};
+    //: %1 the command that starts the game, quarvex
     QString text = CommandLine::tr("Usage: %1 [options]").arg(Command) + QLatin1Char('\n');
     text += PlatformHelp::Description();
     text += QLatin1String("\n\n") + CommandLine::tr("Options:") + QLatin1Char('\n');
@@ -87,6 +88,7 @@ QString ReadOption(const QStringList& arguments, qsizetype& i, Request& request)
     const QString word = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
     const QString name = word.section(QLatin1Char('='), 0, 0);
     const bool joined = word.contains(QLatin1Char('='));
+    //: %1 the option as typed, without its dashes, such as help
     const QString takesNoValue = CommandLine::tr("option '%1' takes no value").arg(name);
     if (name == QStringLiteral("h") || name == QStringLiteral("help") || name == QStringLiteral("v") ||
         name == QStringLiteral("version")) {
@@ -95,13 +97,16 @@ QString ReadOption(const QStringList& arguments, qsizetype& i, Request& request)
     }
     const QtOption* qt = FindQtOption(name);
     if (qt == nullptr)
+        //: %1 the argument as typed, dashes and all
         return CommandLine::tr("unknown option '%1'").arg(argument);
     if (qt->value == Value::None)
         return joined ? takesNoValue : QString();
     // Qt itself would pass over "-platform=offscreen" and open X after all.
     if (joined && qt->value == Value::Next)
+        //: %1 the argument as typed, such as -platform=offscreen
         return CommandLine::tr("Qt reads no '=' in '%1'; give its value as the next argument").arg(argument);
     if (!joined && i + 1 >= arguments.size())
+        //: %1 the option as typed, such as -platform
         return CommandLine::tr("missing value after '%1'").arg(argument);
     const QString value = joined ? word.section(QLatin1Char('='), 1) : arguments[++i];
     if (qt->keep != nullptr)
@@ -117,6 +122,8 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
     const QString program = QFileInfo(arguments.value(0, Command)).fileName();
     const auto refuse = [&](const QString& why) {
         outcome.action = Action::Refuse;
+        //: %1 the program's file name, %2 why the command line is refused, one of the messages about options and
+        //: arguments
         outcome.text = tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, why);
         return outcome;
     };
@@ -125,10 +132,12 @@ CommandLine::Outcome CommandLine::Parse(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QStringLiteral("--")) {
             if (i + 1 < arguments.size())
+                //: %1 an argument that is no option, as typed
                 return refuse(tr("unexpected argument '%1'").arg(arguments[i + 1]));
             break;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-"))
+            //: %1 an argument that is no option, as typed
             return refuse(tr("unexpected argument '%1'").arg(argument));
         if (const QString why = ReadOption(arguments, i, request); !why.isEmpty())
             return refuse(why);

@@ -72,12 +72,14 @@ QString DisplayCheck::Problem(const DisplayRequest& request, const DisplayServer
             } else if (servers.XServerAnswers(display)) {
                 return {};
             } else {
+                //: %1 the X display, such as :0
                 unanswered << tr("no X server answers at %1").arg(display);
             }
         } else if (platform.startsWith(Wayland) && !request.waylandSocket.isEmpty()) {
             // libwayland connects through a handed-over socket before it looks at WAYLAND_DISPLAY.
             if (HandedOverSocketIsOpen(request.waylandSocket, servers))
                 return {};
+            //: %1 the number of the socket handed over
             unanswered << tr("WAYLAND_SOCKET %1 is not an open socket").arg(request.waylandSocket);
         } else if (platform.startsWith(Wayland)) {
             const QString socket = WaylandSocket(request);
@@ -86,6 +88,7 @@ QString DisplayCheck::Problem(const DisplayRequest& request, const DisplayServer
             } else if (servers.WaylandCompositorAnswers(socket)) {
                 return {};
             } else {
+                //: %1 the path of the Wayland socket
                 unanswered << tr("no Wayland compositor answers at %1").arg(socket);
             }
         } else {
@@ -93,6 +96,7 @@ QString DisplayCheck::Problem(const DisplayRequest& request, const DisplayServer
             return {};
         }
     }
+    //: %1 the program's file name, %2 what was tried, the messages about displays separated by semicolons
     return tr("%1: no display could be opened (%2); to play without one, run it in a virtual X server: "
               "xvfb-run -a %1")
         .arg(program, unanswered.join(QStringLiteral("; ")));

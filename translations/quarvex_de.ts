@@ -15,20 +15,24 @@
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
+        <extracomment>%1 the program&apos;s file name, %2 why the command line is refused, one of the messages about options and arguments</extracomment>
         <translation>%1: %2
 Mehr dazu mit „%1 --help“.
 </translation>
     </message>
     <message>
         <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <extracomment>%1 the argument as typed, such as -platform=offscreen</extracomment>
         <translation>Qt liest kein „=“ in „%1“; den Wert als nächstes Argument angeben</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 an argument that is no option, as typed</extracomment>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
+        <extracomment>%1 the command that starts the game, quarvex</extracomment>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
@@ -37,14 +41,17 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 the argument as typed, dashes and all</extracomment>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1 the option as typed, without its dashes, such as help</extracomment>
         <translation>Option „%1“ erwartet keinen Wert</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
+        <extracomment>%1 the option as typed, such as -platform</extracomment>
         <translation>Wert nach „%1“ fehlt</translation>
     </message>
     <message>
@@ -77,6 +84,7 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
     </message>
     <message>
         <source>no X server answers at %1</source>
+        <extracomment>%1 the X display, such as :0</extracomment>
         <translation>kein X-Server antwortet unter %1</translation>
     </message>
     <message>
@@ -85,14 +93,17 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
+        <extracomment>%1 the path of the Wayland socket</extracomment>
         <translation>kein Wayland-Compositor antwortet unter %1</translation>
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <extracomment>%1 the program&apos;s file name, %2 what was tried, the messages about displays separated by semicolons</extracomment>
         <translation>%1: Es ließ sich kein Bildschirm öffnen (%2); ohne Bildschirm lässt sich das Spiel in einem virtuellen X-Server starten: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <extracomment>%1 the number of the socket handed over</extracomment>
         <translation>WAYLAND_SOCKET %1 ist kein offener Socket</translation>
     </message>
 </context>
@@ -210,6 +221,7 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
     </message>
     <message numerus="yes">
         <source>&amp;%n Random Rotations</source>
+        <extracomment>A File menu item: %n how many random rotations a new game makes (2 to 9), its digit the access key.</extracomment>
         <translation>
             <numerusform>&amp;%n zufällige Drehung</numerusform>
             <numerusform>&amp;%n zufällige Drehungen</numerusform>
@@ -217,6 +229,7 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
     </message>
     <message>
         <source>1&amp;0 Random Rotations</source>
+        <extracomment>The File menu item of a new game of ten random rotations, its 0 the access key.</extracomment>
         <translation>1&amp;0 zufällige Drehungen</translation>
     </message>
     <message>

@@ -15,20 +15,24 @@
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
+        <extracomment>%1 the program&apos;s file name, %2 why the command line is refused, one of the messages about options and arguments</extracomment>
         <translation>%1: %2
 Prueba «%1 --help» para más información.
 </translation>
     </message>
     <message>
         <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <extracomment>%1 the argument as typed, such as -platform=offscreen</extracomment>
         <translation>Qt no lee ningún «=» en «%1»; indica su valor en el argumento siguiente</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 an argument that is no option, as typed</extracomment>
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
+        <extracomment>%1 the command that starts the game, quarvex</extracomment>
         <translation>Uso: %1 [opciones]</translation>
     </message>
     <message>
@@ -37,14 +41,17 @@ Prueba «%1 --help» para más información.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 the argument as typed, dashes and all</extracomment>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1 the option as typed, without its dashes, such as help</extracomment>
         <translation>la opción «%1» no admite valor</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
+        <extracomment>%1 the option as typed, such as -platform</extracomment>
         <translation>falta un valor después de «%1»</translation>
     </message>
     <message>
@@ -77,6 +84,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>no X server answers at %1</source>
+        <extracomment>%1 the X display, such as :0</extracomment>
         <translation>ningún servidor X responde en %1</translation>
     </message>
     <message>
@@ -85,14 +93,17 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
+        <extracomment>%1 the path of the Wayland socket</extracomment>
         <translation>ningún compositor Wayland responde en %1</translation>
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <extracomment>%1 the program&apos;s file name, %2 what was tried, the messages about displays separated by semicolons</extracomment>
         <translation>%1: no se pudo abrir ninguna pantalla (%2); para jugar sin ella, ejecútalo en un servidor X virtual: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <extracomment>%1 the number of the socket handed over</extracomment>
         <translation>WAYLAND_SOCKET %1 no es un socket abierto</translation>
     </message>
 </context>
@@ -210,6 +221,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message numerus="yes">
         <source>&amp;%n Random Rotations</source>
+        <extracomment>A File menu item: %n how many random rotations a new game makes (2 to 9), its digit the access key.</extracomment>
         <translation>
             <numerusform>&amp;%n giro al azar</numerusform>
             <numerusform>&amp;%n giros al azar</numerusform>
@@ -217,6 +229,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <source>1&amp;0 Random Rotations</source>
+        <extracomment>The File menu item of a new game of ten random rotations, its 0 the access key.</extracomment>
         <translation>1&amp;0 giros al azar</translation>
     </message>
     <message>

@@ -15,20 +15,24 @@
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
+        <extracomment>%1 the program&apos;s file name, %2 why the command line is refused, one of the messages about options and arguments</extracomment>
         <translation>%1&#xa0;: %2
 Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
     <message>
         <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <extracomment>%1 the argument as typed, such as -platform=offscreen</extracomment>
         <translation>Qt ne lit pas de «&#xa0;=&#xa0;» dans «&#xa0;%1&#xa0;»&#xa0;; donnez sa valeur comme argument suivant</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 an argument that is no option, as typed</extracomment>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
+        <extracomment>%1 the command that starts the game, quarvex</extracomment>
         <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
@@ -37,14 +41,17 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 the argument as typed, dashes and all</extracomment>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1 the option as typed, without its dashes, such as help</extracomment>
         <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
+        <extracomment>%1 the option as typed, such as -platform</extracomment>
         <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -77,6 +84,7 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
     </message>
     <message>
         <source>no X server answers at %1</source>
+        <extracomment>%1 the X display, such as :0</extracomment>
         <translation>aucun serveur X ne répond sur %1</translation>
     </message>
     <message>
@@ -85,14 +93,17 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
+        <extracomment>%1 the path of the Wayland socket</extracomment>
         <translation>aucun compositeur Wayland ne répond sur %1</translation>
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <extracomment>%1 the program&apos;s file name, %2 what was tried, the messages about displays separated by semicolons</extracomment>
         <translation>%1&#xa0;: aucun écran n’a pu être ouvert (%2)&#xa0;; pour jouer sans écran, lancez le jeu dans un serveur X virtuel&#xa0;: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <extracomment>%1 the number of the socket handed over</extracomment>
         <translation>WAYLAND_SOCKET %1 n’est pas un socket ouvert</translation>
     </message>
 </context>
@@ -210,6 +221,7 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
     </message>
     <message numerus="yes">
         <source>&amp;%n Random Rotations</source>
+        <extracomment>A File menu item: %n how many random rotations a new game makes (2 to 9), its digit the access key.</extracomment>
         <translation>
             <numerusform>&amp;%n rotation aléatoire</numerusform>
             <numerusform>&amp;%n rotations aléatoires</numerusform>
@@ -217,6 +229,7 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
     </message>
     <message>
         <source>1&amp;0 Random Rotations</source>
+        <extracomment>The File menu item of a new game of ten random rotations, its 0 the access key.</extracomment>
         <translation>1&amp;0 rotations aléatoires</translation>
     </message>
     <message>

@@ -15,20 +15,24 @@
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
+        <extracomment>%1 the program&apos;s file name, %2 why the command line is refused, one of the messages about options and arguments</extracomment>
         <translation>%1: %2
 Подробнее: «%1 --help».
 </translation>
     </message>
     <message>
         <source>Qt reads no &apos;=&apos; in &apos;%1&apos;; give its value as the next argument</source>
+        <extracomment>%1 the argument as typed, such as -platform=offscreen</extracomment>
         <translation>Qt не читает «=» в «%1»; укажите значение следующим аргументом</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 an argument that is no option, as typed</extracomment>
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
+        <extracomment>%1 the command that starts the game, quarvex</extracomment>
         <translation>Использование: %1 [параметры]</translation>
     </message>
     <message>
@@ -37,14 +41,17 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 the argument as typed, dashes and all</extracomment>
         <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1 the option as typed, without its dashes, such as help</extracomment>
         <translation>параметр «%1» не принимает значения</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
+        <extracomment>%1 the option as typed, such as -platform</extracomment>
         <translation>нет значения после «%1»</translation>
     </message>
     <message>
@@ -77,6 +84,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>no X server answers at %1</source>
+        <extracomment>%1 the X display, such as :0</extracomment>
         <translation>X-сервер не отвечает на %1</translation>
     </message>
     <message>
@@ -85,14 +93,17 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>no Wayland compositor answers at %1</source>
+        <extracomment>%1 the path of the Wayland socket</extracomment>
         <translation>композитор Wayland не отвечает на %1</translation>
     </message>
     <message>
         <source>%1: no display could be opened (%2); to play without one, run it in a virtual X server: xvfb-run -a %1</source>
+        <extracomment>%1 the program&apos;s file name, %2 what was tried, the messages about displays separated by semicolons</extracomment>
         <translation>%1: не удалось открыть ни один дисплей (%2); чтобы играть без него, запустите игру в виртуальном X-сервере: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is not an open socket</source>
+        <extracomment>%1 the number of the socket handed over</extracomment>
         <translation>WAYLAND_SOCKET %1 не является открытым сокетом</translation>
     </message>
 </context>
@@ -210,6 +221,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message numerus="yes">
         <source>&amp;%n Random Rotations</source>
+        <extracomment>A File menu item: %n how many random rotations a new game makes (2 to 9), its digit the access key.</extracomment>
         <translation>
             <numerusform>&amp;%n случайный поворот</numerusform>
             <numerusform>&amp;%n случайных поворота</numerusform>
@@ -218,6 +230,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
     </message>
     <message>
         <source>1&amp;0 Random Rotations</source>
+        <extracomment>The File menu item of a new game of ten random rotations, its 0 the access key.</extracomment>
         <translation>1&amp;0 случайных поворотов</translation>
     </message>
     <message>

@@ -92,7 +92,11 @@ void frmQuarvex::BuildMenus()
     menuGame->setObjectName(QStringLiteral("MenuGame"));
     for (Int16 count = Puzzle::MinRotationCount; count <= Puzzle::MaxRotationCount; ++count) {
         // Ten takes its access key on the 0. The count decides the plural form in some languages.
-        const QString caption = count < 10 ? tr("&%n Random Rotations", nullptr, count) : tr("1&0 Random Rotations");
+        //: A File menu item: %n how many random rotations a new game makes (2 to 9), its digit the access key.
+        QString caption = tr("&%n Random Rotations", nullptr, count);
+        if (count == 10)
+            //: The File menu item of a new game of ten random rotations, its 0 the access key.
+            caption = tr("1&0 Random Rotations");
         QAction* item = menuGame->addAction(caption);
         item->setObjectName(QStringLiteral("Menu%1Flips").arg(count));
         rotationItems_[count - Puzzle::MinRotationCount] = item;

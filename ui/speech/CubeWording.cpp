@@ -116,9 +116,10 @@ QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) con
     // say: a brief names the colour, and how much of the face shows it.
     if (apart(*best) == 0)
         return colour;
-    return (apart(*best) == 1 ? PuzzleWindowText::tr("almost %1", "a face of which all rows or all columns but one show the "
-                                                         "colour %1")
-                     : PuzzleWindowText::tr("half %1", "a face of which two rows or two columns show the colour %1"))
+    return (apart(*best) == 1
+                ? PuzzleWindowText::tr("almost %1", "a face of which all rows or all columns but one show the "
+                                                    "colour %1")
+                : PuzzleWindowText::tr("half %1", "a face of which two rows or two columns show the colour %1"))
         .arg(colour);
 }
 

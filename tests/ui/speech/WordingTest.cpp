@@ -152,8 +152,8 @@ void WordingTest::summarySaysEachFaceBriefly_data()
     CubeState corner = SolvedCube();
     for (const Int16 tile : {8, 12})
         corner.SetCube(CubeSight::Shown(CubeSight::Face::Left), tile, ColourCode::LightRed);
-    QTest::newRow("one column beats two rows") << corner
-                                               << QStringLiteral("Top yellow, left almost blue, right magenta.");
+    QTest::newRow("one column beats two rows")
+        << corner << QStringLiteral("Top yellow, left almost blue, right magenta.");
 }
 
 void WordingTest::summarySaysEachFaceBriefly()
