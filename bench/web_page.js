@@ -41,7 +41,7 @@ function instrument() {
   }
   const instantiate = WebAssembly.instantiateStreaming;
   WebAssembly.instantiateStreaming = async (...args) => {
-    const result = await instantiate(...args);
+    const result = await instantiate.apply(WebAssembly, args);
     window.__memory = Object.values(result.instance.exports).find((e) => e instanceof WebAssembly.Memory);
     return result;
   };
@@ -56,6 +56,8 @@ async function measure(browser, base, click) {
     const page = await context.newPage();
     await page.setViewport({ width: 900, height: 700 });
     page.on("response", (response) => figures.files.add(new URL(response.url()).pathname));
+    page.on("console", (message) => message.type() === "error" && console.error(`${base}: ${message.text()}`));
+    page.on("pageerror", (error) => console.error(`${base}: ${error.message}`));
     await page.evaluateOnNewDocument(instrument);
     await page.goto(base);
     await page.waitForFunction(() => window.__draws.length > 0, { timeout: 60000 });
