@@ -589,5 +589,10 @@ Qt-eigene Optionen wie -platform und -style werden ebenfalls akzeptiert.</transl
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Oben %1, links %2, rechts %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>%1 %2 zweimal</translation>
+    </message>
 </context>
 </TS>

@@ -589,5 +589,10 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Arriba %1, izquierda %2, derecha %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>%1 %2 dos veces</translation>
+    </message>
 </context>
 </TS>

@@ -589,5 +589,10 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Dessus %1, gauche %2, droite %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>%1 %2 deux fois</translation>
+    </message>
 </context>
 </TS>

@@ -589,5 +589,10 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Sopra %1, sinistra %2, destra %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>%1 %2 due volte</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,10 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Góra %1, lewa %2, prawa %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>dwa razy %1 %2</translation>
+    </message>
 </context>
 </TS>

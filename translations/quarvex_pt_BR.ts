@@ -589,5 +589,10 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Em cima %1, esquerda %2, direita %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>%1 %2 duas vezes</translation>
+    </message>
 </context>
 </TS>

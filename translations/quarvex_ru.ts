@@ -591,5 +591,10 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>Сверху %1, слева %2, справа %3.</translation>
     </message>
+    <message>
+        <source>%1 %2 twice</source>
+        <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
+        <translation>дважды %1 %2</translation>
+    </message>
 </context>
 </TS>

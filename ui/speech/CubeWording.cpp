@@ -52,6 +52,11 @@ QString CubeWording::Colour(Int16 code) const
 
 QString CubeWording::Colours(const CubeSight::Colours& colours) const
 {
+    // Two colours by turns are said as the pair, twice: half the words.
+    if (colours[0] != colours[1] && colours[0] == colours[2] && colours[1] == colours[3])
+        return PuzzleWindowText::tr("%1 %2 twice", "tiles of two colours by turns along a strip: %1 the first "
+                                                   "colour word, %2 the second")
+            .arg(Colour(colours[0]), Colour(colours[1]));
     QStringList runs;
     for (std::size_t start = 0; start < colours.size();) {
         std::size_t end = start + 1;

@@ -34,7 +34,7 @@ public:
                           const CubeSight::Colours& colours) const;
 
     // The colours along a strip, each run of one colour said once, with its count when it is longer than one
-    // tile; a strip of one colour is that colour alone.
+    // tile; a strip of one colour is that colour alone, and two colours by turns the pair and "twice".
     QString Colours(const CubeSight::Colours& colours) const;
 
     // The word for a face colour code (9 to 14); "?" for any other code.

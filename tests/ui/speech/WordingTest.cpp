@@ -71,6 +71,8 @@ class WordingTest : public QObject {
 private slots:
     void eachActionOfAGameIsWorded();
     void pictureLinesSayEachRowInRuns();
+    void stripColoursAreSaidInRuns_data();
+    void stripColoursAreSaidInRuns();
     void summarySaysEachFaceBriefly_data();
     void summarySaysEachFaceBriefly();
     void turnButtonsAreNamedAsTheyMove_data();
@@ -126,6 +128,29 @@ void WordingTest::pictureLinesSayEachRowInRuns()
     QCOMPARE(trimmed(mixed),
              QStringList({"Top yellow", "same", "3 cyan magenta", "yellow", "Left magenta", "same", "same", "blue",
                           "Right cyan green 2 cyan", "same", "same", "magenta green 2 magenta"}));
+}
+
+void WordingTest::stripColoursAreSaidInRuns_data()
+{
+    QTest::addColumn<CubeSight::Colours>("colours");
+    QTest::addColumn<QString>("words");
+    const Int16 red = ColourCode::LightRed;
+    const Int16 blue = ColourCode::LightBlue;
+    const Int16 green = ColourCode::LightGreen;
+    QTest::newRow("one colour") << CubeSight::Colours {red, red, red, red} << QStringLiteral("red");
+    QTest::newRow("runs counted") << CubeSight::Colours {red, red, blue, green} << QStringLiteral("2 red blue green");
+    QTest::newRow("two by turns") << CubeSight::Colours {red, blue, red, blue} << QStringLiteral("red blue twice");
+    QTest::newRow("two pairs") << CubeSight::Colours {red, red, blue, blue} << QStringLiteral("2 red 2 blue");
+    QTest::newRow("mirrored") << CubeSight::Colours {red, blue, blue, red} << QStringLiteral("red 2 blue red");
+    QTest::newRow("three by turns") << CubeSight::Colours {red, blue, red, green}
+                                    << QStringLiteral("red blue red green");
+}
+
+void WordingTest::stripColoursAreSaidInRuns()
+{
+    QFETCH(CubeSight::Colours, colours);
+    QFETCH(QString, words);
+    QCOMPARE(CubeWording().Colours(colours), words);
 }
 
 void WordingTest::summarySaysEachFaceBriefly_data()
