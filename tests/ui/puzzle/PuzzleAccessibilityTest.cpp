@@ -42,10 +42,13 @@ QString ColourWord(int code)
     return found == words.end() ? QStringLiteral("(code %1)").arg(code) : found->second;
 }
 
-// A row's colours in runs, a run's count before its colour; a row of one colour that colour alone.
+// A row's colours in runs, a run's count before its colour; a row of one colour that colour alone, two colours by
+// turns the pair and "twice".
 QString RowWords(const std::array<int, 16>& face, std::size_t row)
 {
     const auto tile = [&](std::size_t column) { return face[4 * row + column]; };
+    if (tile(0) != tile(1) && tile(0) == tile(2) && tile(1) == tile(3))
+        return ColourWord(tile(0)) + ' ' + ColourWord(tile(1)) + QStringLiteral(" twice");
     QStringList runs;
     for (std::size_t start = 0; start < 4;) {
         std::size_t end = start;
@@ -110,7 +113,7 @@ QString Report(WindowHarness& harness)
 using SpokenFaces = std::map<QString, std::array<std::array<QString, 4>, 4>>;
 
 // The tiles back from the picture's lines: four a face, the face's name first on its first, a count before the
-// colour of a run, "same" for the row above.
+// colour of a run, a pair and "twice" for two colours by turns, "same" for the row above.
 SpokenFaces ParseSpoken(const QString& spoken)
 {
     SpokenFaces faces;
@@ -126,6 +129,8 @@ SpokenFaces ParseSpoken(const QString& spoken)
             cells = faces[face][row - 1];
             continue;
         }
+        if (words.size() == 3 && words[2] == QStringLiteral("twice"))
+            words = QStringList {words[0], words[1], words[0], words[1]};
         std::size_t column = 0;
         for (qsizetype i = 0; i < words.size() && column < 4; ++i) {
             bool isCount = false;

@@ -167,7 +167,8 @@ def screen_pixels():
 
 def drawn_text(cube, solved):
     """The cube's text as the pixels show it: each tile's fill read at its centre, a row in runs of one colour
-    (the count before the colour), a row like the one above "same", the face named on its first row."""
+    (the count before the colour), two colours by turns the pair and "twice", a row like the one above "same", the
+    face named on its first row."""
     extents = Atspi.Component.get_extents(cube, Atspi.CoordType.SCREEN)
     width, rgb = screen_pixels()
     lines = []
@@ -191,6 +192,8 @@ def drawn_text(cube, solved):
                     runs.append([1, word])
             said = runs[0][1] if len(runs) == 1 else " ".join(
                 w if n == 1 else "%d %s" % (n, w) for n, w in runs)
+            if len(runs) == 4 and words[:2] == words[2:]:
+                said = "%s %s twice" % (words[0], words[1])
             if row > 0 and words == previous:
                 said = "same"
             previous = words
@@ -214,8 +217,10 @@ STRIP = re.compile(r"(Top|Left|Right) (row|column) (\d), (.+)")
 
 
 def tiles(words):
-    """The four colours of a strip said in runs: "2 red blue green"."""
+    """The four colours of a strip said in runs: "2 red blue green", or by turns: "red blue twice"."""
     parts, out = words.split(" "), []
+    if len(parts) == 3 and parts[2] == "twice":
+        return parts[:2] * 2
     while parts:
         word = parts.pop(0)
         out += [parts.pop(0)] * int(word) if word.isdigit() else [word]
