@@ -3,6 +3,9 @@
 // focuses the game's own control; Tab from the canvas enters the twin where the game has its focus.
 'use strict';
 
+// How long an urgent report is said ahead of the focus move that follows it.
+const URGENT_REPORT_LEAD_MS = 250;
+
 // Makes `parent` hold exactly `nodes`, in order, moving none that already stands in its place: a node moved loses
 // the focus and a reader's place.
 function arrangeChildren(parent, nodes) {
@@ -46,6 +49,8 @@ class QuarvexTwin {
     this.game = game;
     this.scene = { windows: [], focus: '' };
     this.applying = false;
+    this.urgentPending = false;  // an urgent report was said since the last scene
+    this.waiting = null;  // the scene to show once an urgent report has been heard
     this.passed = new Set();  // the controls the player focused that the game's focus has not caught up with
     this.buttons = new Map();   // control id -> button
     this.sections = new Map();  // window id -> section
@@ -80,6 +85,7 @@ class QuarvexTwin {
 
   // Says a report: a new paragraph each time, so the same words said twice are heard twice.
   announce(words, urgent) {
+    this.urgentPending = urgent;
     const [speak, quiet] = urgent ? [this.urgent, this.polite] : [this.polite, this.urgent];
     quiet.replaceChildren();
     const line = document.createElement('p');
@@ -95,7 +101,29 @@ class QuarvexTwin {
     return this.windowsNode.querySelector('button:not([disabled])');
   }
 
+  // Shows the windows as the game has them now. After an urgent report, the win, the change waits a quarter of a
+  // second: readers hear of a focus at once and of a live region's words later (Orca says them a tenth of a second
+  // after the browser tells it, and whichever came first first), and the win, which disables the focused Next Hint
+  // and moves the focus on, is to be heard first.
   show(scene) {
+    if (this.waiting) {
+      this.waiting = scene;
+      return;
+    }
+    if (!this.urgentPending) {
+      this.apply(scene);
+      return;
+    }
+    this.urgentPending = false;
+    this.waiting = scene;
+    setTimeout(() => {
+      const latest = this.waiting;
+      this.waiting = null;
+      this.apply(latest);
+    }, URGENT_REPORT_LEAD_MS);
+  }
+
+  apply(scene) {
     // The twin's button that has the focus, if one has: what the player is on.
     const focused = this.root.contains(document.activeElement) ? document.activeElement : null;
     this.applying = true;

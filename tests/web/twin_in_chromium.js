@@ -192,6 +192,11 @@ async function checkLanguage(browser, site, language) {
   step = await act('the first hint', 'Tab', main.controls[1].name);
   check(!step.report.urgent && step.messages.length === 0, `${language}: the first hint won`);
   step = await act('the second hint', 'Tab', null);
+  // The focus moves on from Next Hint to the first cube button a moment after the win was said.
+  await page.waitForFunction((name) => document.activeElement.textContent === name, { timeout: 5000 },
+                             main.controls[2].name).catch(() => null);
+  step.nodes = await twinTree(page);
+  step.messages = messagesOf(step.nodes);
   // The win: the window's message shows above the cube, and the report opens with it.
   const win = step.messages;
   check(step.report.urgent && win.length === 1 && step.report.words.startsWith(win[0]),
