@@ -3,7 +3,7 @@
 // quarvex_twin_scene prints them from the desktop build), their roles and states; the cube's lines under their
 // heading; Tab from the canvas into the twin and on out of it; a short game played by keyboard, whose reports
 // the live regions say once each, in order, the win first and urgent, with the states and lines after each; and
-// How to Play and the About window offered alone, with their buttons, until they close.
+// How to Play and the About window offered alone, with their buttons, until they close; and Exit.
 // Usage: node twin_in_chromium.js PAGE_FOLDER QUARVEX_TWIN_SCENE
 'use strict';
 
@@ -240,6 +240,16 @@ async function checkLanguage(browser, site, language) {
     await sleep(300);
     check(buttonsOf(await twinTree(page)).length === expectedButtons.length, `${language}, ${item}: the window's buttons are not back`);
   }
+  // Exit from the twin's File commands ends the game as the window's does: the twin goes with it, and the page's
+  // offer to start again has the focus.
+  const exit = main.menus[0].items[main.menus[0].items.length - 1].name;
+  await focusLast(page);
+  for (let i = 0; i < 60 && await focusedName(page) !== exit; ++i)
+    await press(page, 'Shift+Tab');
+  await press(page, ' ');
+  await page.waitForFunction(() => document.getElementById('twin').hidden, { timeout: 10000 }).catch(() => null);
+  check(await page.evaluate(() => document.getElementById('twin').hidden && document.activeElement.id === 'again'),
+        `${language}: ${exit} did not end the game with the twin`);
   check(problems.length === 0, `${language}: the page reported ${JSON.stringify(problems)}`);
   await page.close();
 }
