@@ -188,12 +188,19 @@ function expect(condition, message) {
 
 const same = (a, b) => a.join() === b.join();
 const menuBar = { file: [20, 9], help: [54, 9] };
+// A point that each menu covers once it is open, and the client area's grey shows while it is shut.
+const menuArea = { file: [30, 40], help: [70, 40] };
 const grey = "#c0c0c0";
+
+// Opens a menu with the mouse and waits until it is drawn, so the keys that follow go to it.
+async function openMenu(game, name) {
+  await game.clickAt(...menuBar[name]);
+  await game.until(async () => (await game.colours([menuArea[name]]))[0] !== grey, `the ${name} menu opens`);
+}
 
 // What the page says once the game has ended, after File > Exit (the menu's last item, in any language).
 async function endedText(game) {
-  await game.clickAt(...menuBar.file);
-  await sleep(300);
+  await openMenu(game, "file");
   await game.key("ArrowUp");
   await game.key("Enter");
   await game.page.waitForFunction(() => !document.getElementById("ended").hidden, { timeout: 10000 });
@@ -263,8 +270,7 @@ const cases = {
 
   async about(game) {
     await game.open();
-    await game.clickAt(...menuBar.help);
-    await sleep(300);
+    await openMenu(game, "help");
     await game.key("a");
     await game.until(async () => (await game.middle()) !== grey, "the About window shows");
     // The bouncing lines: two pictures of the window a moment apart differ, and Clear wipes them.
@@ -287,8 +293,7 @@ const cases = {
     await game.open();
     for (const close of ["Enter", " "]) {
       const before = (await game.tiles()).codes;
-      await game.clickAt(...menuBar.help);
-      await sleep(300);
+      await openMenu(game, "help");
       await game.key("h");
       await game.until(async () => (await game.middle()) !== grey, "How to Play shows");
       // Modal: a click on Next Hint, which it leaves in sight, gives no hint.
@@ -302,8 +307,7 @@ const cases = {
 
   async "menus-by-mouse"(game) {
     await game.open();
-    await game.clickAt(...menuBar.file);
-    await game.until(async () => (await game.colours([[30, 40]]))[0] !== grey, "the File menu opens");
+    await openMenu(game, "file");
     // The third item: 4 Random Rotations, a new game.
     await game.codesAfter(() => game.clickAt(40, 19 + 8 + 2 * 22 + 11), "a new game has started");
   },
@@ -311,7 +315,7 @@ const cases = {
   async "menus-by-keys"(game) {
     await game.open();
     await game.key("h", "Alt");
-    await game.until(async () => (await game.colours([[70, 40]]))[0] !== grey, "Alt+H opens the Help menu");
+    await game.until(async () => (await game.colours([menuArea.help]))[0] !== grey, "Alt+H opens the Help menu");
     await game.key("h");
     await game.until(async () => (await game.middle()) !== grey, "H opens How to Play");
     await game.key("Enter");
