@@ -14,9 +14,11 @@ for program in "$game" "$minimal"; do
   [ -x "$program" ] || { echo "idle.sh: $program not found; build $build with QUARVEX_BUILD_BENCH=ON" >&2; exit 2; }
 done
 
-if [ -z "${QUARVEX_BENCH_XVFB:-}" ]; then
-  QUARVEX_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build" "$seconds"
-fi
+# One private 24-bit X server for the whole run, without a window manager.
+. "$root/bench/private_xvfb.sh"
+x_server=$(mktemp -d)
+start_private_xvfb "$x_server" 1280x1024x24
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$x_server"' EXIT
 export QT_QPA_PLATFORM=xcb LANG=${LANG:-C.UTF-8}
 
 # Nanoseconds on the CPU, summed over the process's threads (first field of each thread's schedstat).
@@ -42,7 +44,7 @@ measure() {
 
 "$minimal" & minimal_pid=$!
 "$game" & game_pid=$!
-trap 'kill "$game_pid" "$minimal_pid" 2>/dev/null || true' EXIT
+trap 'kill "$game_pid" "$minimal_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$x_server"' EXIT
 game_window=$(xdotool search --all --sync --onlyvisible --pid "$game_pid" --name '^Quarvex$' | head -n 1)
 xdotool search --all --sync --onlyvisible --pid "$minimal_pid" --name '^Minimal$' >/dev/null
 
@@ -64,7 +66,7 @@ sleep 0.5
 xdotool key a
 about_window=$(xdotool search --all --sync --onlyvisible --pid "$game_pid" --name '^About Quarvex$' | head -n 1)
 before=$(mktemp --suffix=.png) after=$(mktemp --suffix=.png)
-trap 'rm -f "$before" "$after"; kill "$game_pid" "$minimal_pid" 2>/dev/null || true' EXIT
+trap 'kill "$game_pid" "$minimal_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$x_server" "$before" "$after"' EXIT
 import -window "$about_window" "$before"
 measure "$minimal_pid" "minimal Qt program, a line/50 ms" & minimal_job=$!
 measure "$game_pid" "About window, animating"

@@ -20,21 +20,23 @@ for program in "$probe" "$game" "$minimal"; do
   [ -x "$program" ] || { echo "startup.sh: $program not found; build $build with QUARVEX_BUILD_BENCH=ON" >&2; exit 2; }
 done
 
-# One private 24-bit X server for the whole run; the probe needs a TrueColor screen and no window manager.
-if [ -z "${QUARVEX_BENCH_XVFB:-}" ]; then
-  QUARVEX_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$build" "$runs" $accessibility
-fi
 export QT_QPA_PLATFORM=xcb LANG=${LANG:-C.UTF-8}
 
 results=$(mktemp)
+x_server=$(mktemp -d)
 helpers=()
 runtime=
 stop_helpers() {
-  rm -rf "$results" $runtime
   local pid
   for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$results" "$x_server" $runtime
 }
 trap stop_helpers EXIT
+
+# One private 24-bit X server for the whole run; the probe needs a TrueColor screen and no window manager.
+. "$root/bench/private_xvfb.sh"
+start_private_xvfb "$x_server" 1280x1024x24
+helpers+=("$xvfb_pid")
 
 if [ "$accessibility" = --accessibility ]; then
   # Settings from their defaults and sockets in a folder of the run's own: nothing lands in the user's home.

@@ -2,7 +2,7 @@
 # Takes the screenshots that the README and the AppStream metainfo show, from the real game in a virtual X server:
 # the puzzle window with a freshly scrambled cube, and the About window after its lines have run for a while, each
 # as laid out and at scale 2 (name@2x.png).
-# Usage: scripts/take-screenshots.sh [GAME [FOLDER]]   (default build/quarvex into docs/; needs xvfb-run)
+# Usage: scripts/take-screenshots.sh [GAME [FOLDER]]   (default build/quarvex into docs/; needs Xvfb)
 # The metainfo points at them under the project's address (QUARVEX_SCREENSHOT_URL in CMakeLists.txt), where a
 # release puts docs/quarvex.png, docs/about.png and their @2x pictures; it takes their sizes from these files.
 set -euo pipefail

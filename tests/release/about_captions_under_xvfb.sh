@@ -2,7 +2,7 @@
 # Opens the About window of the real program in a virtual X server and checks that each panel's caption is
 # whole: the ink of its text keeps clear of the panel's edges on every side, where a caption cut by its panel
 # runs into them. Run with the fonts a player has (the package's, or FONTCONFIG_FILE naming others).
-# Usage: about_captions_under_xvfb.sh PROGRAM [SCREENSHOT.png]   (exits 77 without xvfb-run)
+# Usage: about_captions_under_xvfb.sh PROGRAM [SCREENSHOT.png]   (exits 77 without Xvfb)
 set -euo pipefail
 
 app=${1:?usage: $0 PROGRAM [SCREENSHOT.png]}

@@ -2,7 +2,7 @@
 # Starts the game the way a desktop does, from its installed desktop entry (gio launch), with a PATH that lacks
 # the prefix, as right after a first `cmake --install --prefix ~/.local`: the window must open and belong to
 # the installed game, and E&xit must end it.
-# Usage: desktop_entry_under_xvfb.sh DESKTOP_ENTRY INSTALLED_GAME   (exits 77 without xvfb-run)
+# Usage: desktop_entry_under_xvfb.sh DESKTOP_ENTRY INSTALLED_GAME   (exits 77 without Xvfb)
 set -euo pipefail
 
 entry=${1:?usage: $0 DESKTOP_ENTRY INSTALLED_GAME}

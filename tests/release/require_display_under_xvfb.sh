@@ -3,7 +3,7 @@
 # with one named, it goes on and the game decides: a live X server opens the window, while a display number
 # nobody serves and one whose server was killed (its socket and lock file left behind) each make the game say so
 # in one line and exit 1.
-# Usage: require_display_under_xvfb.sh GAME   (exits 77 without xvfb-run)
+# Usage: require_display_under_xvfb.sh GAME   (exits 77 without Xvfb)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)

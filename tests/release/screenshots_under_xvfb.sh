@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The store screenshots can be made again: scripts/take-screenshots.sh takes both from the real game, as laid out
 # and at scale 2, at the sizes of those in docs/, which the metainfo states.
-# Usage: screenshots_under_xvfb.sh QUARVEX_EXECUTABLE   (exits 77 without xvfb-run)
+# Usage: screenshots_under_xvfb.sh QUARVEX_EXECUTABLE   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX_EXECUTABLE}

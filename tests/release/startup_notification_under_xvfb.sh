@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry's StartupNotify=true holds on X11: launched as a launcher with a busy cursor launches it, the
 # game ends the launch when its window shows (tests/release/startup_notification.py).
-# Usage: startup_notification_under_xvfb.sh DESKTOP_ENTRY   (exits 77 without xvfb-run)
+# Usage: startup_notification_under_xvfb.sh DESKTOP_ENTRY   (exits 77 without Xvfb)
 set -euo pipefail
 
 entry=${1:?usage: $0 DESKTOP_ENTRY}

@@ -2,7 +2,7 @@
 # Starts the real game under a virtual X server in several system locales and opens Help > About: its title
 # shows the language the game chose from LANGUAGE, LC_ALL, LC_MESSAGES and LANG; an English or C locale keeps
 # "About Quarvex".
-# Usage: language_under_xvfb.sh QUARVEX_EXECUTABLE   (exits 77 without xvfb-run)
+# Usage: language_under_xvfb.sh QUARVEX_EXECUTABLE   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX_EXECUTABLE}

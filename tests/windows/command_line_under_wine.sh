@@ -2,7 +2,7 @@
 # The Windows game's command line under Wine: --help and --version reach the output they were redirected to, speak
 # of Windows things only, and in German under a German locale; a wrong argument is refused with status 2; with no
 # output to write to (started from Explorer), the help comes in a message box and the game still ends with 0.
-# Usage: command_line_under_wine.sh QUARVEX.EXE WINE_RUN VERSION   (exits 77 without xvfb-run)
+# Usage: command_line_under_wine.sh QUARVEX.EXE WINE_RUN VERSION   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX.EXE WINE_RUN VERSION}

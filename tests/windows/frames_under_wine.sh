@@ -3,7 +3,7 @@
 # Windows program WINDOW_STYLES): the puzzle window has a sizable border, a system menu, a minimize button and no
 # maximize button; the About window a fixed dialog border and no system menu, minimize or maximize button. And the
 # About window keeps its size when its frame's corner is dragged.
-# Usage: frames_under_wine.sh QUARVEX.EXE WINE_RUN WINDOW_STYLES.EXE   (exits 77 without xvfb-run)
+# Usage: frames_under_wine.sh QUARVEX.EXE WINE_RUN WINDOW_STYLES.EXE   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX.EXE WINE_RUN WINDOW_STYLES.EXE}

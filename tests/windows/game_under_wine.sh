@@ -6,7 +6,7 @@
 # game with 0. Then under a German locale the windows speak German: About is "Über Quarvex", and its buttons and the
 # menus answer to their German access keys. Screenshots of both windows in both languages
 # go to SHOTS_DIR. FONTS is the fonts Windows has (windows_fonts in wine_session.sh): none, the default, or wine.
-# Usage: game_under_wine.sh QUARVEX.EXE WINE_RUN SHOTS_DIR [FONTS]   (exits 77 without xvfb-run)
+# Usage: game_under_wine.sh QUARVEX.EXE WINE_RUN SHOTS_DIR [FONTS]   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX.EXE WINE_RUN SHOTS_DIR}

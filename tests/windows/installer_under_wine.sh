@@ -3,7 +3,7 @@
 # and then for all, a silent install puts the game where the mode says,
 # with a Start menu entry and an entry among the installed programs carrying the version and publisher; the
 # installed game starts and ends with 0; the silent uninstall then leaves no file and no registry key behind.
-# Usage: installer_under_wine.sh INSTALLER.EXE WINE_RUN VERSION PUBLISHER   (exits 77 without xvfb-run)
+# Usage: installer_under_wine.sh INSTALLER.EXE WINE_RUN VERSION PUBLISHER   (exits 77 without Xvfb)
 set -euo pipefail
 
 installer=${1:?usage: $0 INSTALLER.EXE WINE_RUN VERSION PUBLISHER}

@@ -2,7 +2,7 @@
 # Runs a Windows program of the build under Wine on Qt's windows platform, on a virtual X server, so that it meets
 # the fonts through Windows' own font interface: FONTS "wine" or "none" (windows_fonts in wine_session.sh). DPI is
 # the screen's logical resolution (96 is 100 %).
-# Usage: under_windows_fonts.sh FONTS DPI WINE_RUN QT_PREFIX PROGRAM.exe [ARGUMENT]...   (exits 77 without xvfb-run)
+# Usage: under_windows_fonts.sh FONTS DPI WINE_RUN QT_PREFIX PROGRAM.exe [ARGUMENT]...   (exits 77 without Xvfb)
 set -euo pipefail
 
 usage="usage: $0 wine|none DPI WINE_RUN QT_PREFIX PROGRAM.exe [ARGUMENT]..."

@@ -3,7 +3,7 @@
 # opens "About Quarvex" transient for the puzzle window, centred by its frame and carrying the game's icon, lines
 # build up on the background behind the panels, Alt+C clears them, Esc closes the window and the puzzle window is
 # active again with only "5 Random Rotations" checked.
-# Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 without xvfb-run)
+# Usage: about_under_xvfb.sh QUARVEX_EXECUTABLE [SCREENSHOT.png]   (exits 77 without Xvfb)
 set -euo pipefail
 
 app=${1:?usage: $0 QUARVEX_EXECUTABLE [SCREENSHOT.png]}

@@ -4,7 +4,7 @@
 # keys and clicks around it, and never a button that is disabled by then. Two presses 30 ms apart give two hints,
 # nine give nine (and the tenth solves a ten-move game), holding Alt+N repeats it, and Alt+S followed at once by a
 # click on a layer button applies the two in that order.
-# Usage: access_keys_under_xvfb.sh PATH_TO_QUARVEX   (exits 77 without xvfb-run)
+# Usage: access_keys_under_xvfb.sh PATH_TO_QUARVEX   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 PATH_TO_QUARVEX}

@@ -4,7 +4,7 @@
 # (screen_reader.py, which brings up the accessibility bus as a reader does) must find it, read the cube's text
 # against the screen's pixels after moves, hear the win and read the About window; then closing the window must
 # end the game with 0.
-# Usage: screen_reader_under_xvfb.sh QUARVEX_EXECUTABLE VERSION CREDIT EMAIL HOMEPAGE   (exits 77 without xvfb-run)
+# Usage: screen_reader_under_xvfb.sh QUARVEX_EXECUTABLE VERSION CREDIT EMAIL HOMEPAGE   (exits 77 without Xvfb)
 set -euo pipefail
 
 game=${1:?usage: $0 QUARVEX_EXECUTABLE VERSION CREDIT EMAIL HOMEPAGE}

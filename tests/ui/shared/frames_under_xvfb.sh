@@ -5,7 +5,7 @@
 # window can be moved, but neither resized, minimized nor maximized, and shows no system menu; metacity offers no
 # closing it from its frame either (xfwm4 lists closing for every window, yet draws no close button where the hints
 # ask for none).
-# Usage: frames_under_xvfb.sh QUARVEX_EXECUTABLE WINDOW_MANAGER   (xfwm4 or metacity; exits 77 without xvfb-run)
+# Usage: frames_under_xvfb.sh QUARVEX_EXECUTABLE WINDOW_MANAGER   (xfwm4 or metacity; exits 77 without Xvfb)
 set -euo pipefail
 
 app=${1:?usage: $0 QUARVEX_EXECUTABLE WINDOW_MANAGER}
