@@ -176,14 +176,15 @@ class QuarvexTwin {
       section.title_.textContent = window.title;
     setAttribute(section, 'role', window.dialog ? 'dialog' : null);
     setAttribute(section, 'aria-modal', window.dialog ? 'true' : null);
-    const lines = [];
-    for (const text of window.texts) {
-      if (text.heading)
-        lines.push(['h2', text.heading]);
-      for (const line of text.lines)
-        lines.push(['p', line]);
-    }
-    arrangeLines(section.texts, lines);
+    // One block for each text, kept by the object it is read from, so a message that comes and goes (the win)
+    // moves no line of the cube.
+    const blocks = new Map([...section.texts.children].map((block) => [block.dataset.text, block]));
+    arrangeChildren(section.texts, window.texts.map((text) => {
+      const block = blocks.get(text.id) || document.createElement('div');
+      block.dataset.text = text.id;
+      arrangeLines(block, [...(text.heading ? [['h2', text.heading]] : []), ...text.lines.map((line) => ['p', line])]);
+      return block;
+    }));
     arrangeChildren(section.controls, window.controls.map((control) => this.button(control, kept)));
     const old = [...section.menus.children];
     arrangeChildren(section.menus, window.menus.map((menu, index) => {

@@ -78,11 +78,15 @@ async function press(page, key, times = 1) {
 
 // The cube's lines, read from the tree: as many lines as the desktop's picture has, after the cube's heading (the
 // second heading).
-async function cubeLines(page, count) {
+async function cubeLineNodes(page, count) {
   const nodes = await twinTree(page);
   const headings = nodes.filter((node) => node.role === 'heading');
   const start = nodes.indexOf(headings[1]);
-  return linesOf(nodes.slice(start + 1)).slice(0, count);
+  return nodes.slice(start + 1).filter((node) => node.role === 'paragraph').slice(0, count);
+}
+
+async function cubeLines(page, count) {
+  return (await cubeLineNodes(page, count)).map((node) => linesOf(node.children || []).join(' '));
 }
 
 // The lines the window shows before the cube's heading: its messages, such as the win.
@@ -191,6 +195,7 @@ async function checkLanguage(browser, site, language) {
   check(!nextHint().disabled, `${language}: Next Hint is disabled after Start Over`);
   step = await act('the first hint', 'Tab', main.controls[1].name);
   check(!step.report.urgent && step.messages.length === 0, `${language}: the first hint won`);
+  const beforeWin = (await cubeLineNodes(page, lineCount)).map((node) => node.backendNodeId);
   step = await act('the second hint', 'Tab', null);
   // The focus moves on from Next Hint to the first cube button a moment after the win was said.
   await page.waitForFunction((name) => document.activeElement.textContent === name, { timeout: 5000 },
@@ -202,6 +207,9 @@ async function checkLanguage(browser, site, language) {
   check(step.report.urgent && win.length === 1 && step.report.words.startsWith(win[0]),
         `${language}: the win was said politely or without the window's message ${JSON.stringify(win)}`);
   check(nextHint().disabled, `${language}: Next Hint is enabled after the win`);
+  // The win's message stands above the cube without moving its lines: a reader's place in them holds.
+  const afterWin = (await cubeLineNodes(page, lineCount)).map((node) => node.backendNodeId);
+  check(JSON.stringify(afterWin) === JSON.stringify(beforeWin), `${language}: the win's message replaced the cube's lines`);
   check(await focusedName(page) === main.controls[2].name, `${language}: after the win the focus is on '${await focusedName(page)}'`);
   step = await act('a whole-cube turn', 'Tab', null);
   check(!step.report.urgent && JSON.stringify(step.messages) === JSON.stringify(win) && !step.report.words.startsWith(win[0]),

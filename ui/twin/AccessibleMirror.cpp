@@ -103,9 +103,9 @@ void ReadText(QAccessibleInterface* node, TwinWindow& window)
     const QString name = node->text(QAccessible::Name);
     if (QAccessibleTextInterface* text = node->textInterface()) {
         const QString whole = text->text(0, text->characterCount());
-        window.texts.push_back({whole == name ? QString() : name, whole.split(QLatin1Char('\n'))});
+        window.texts.push_back({IdOf(node), whole == name ? QString() : name, whole.split(QLatin1Char('\n'))});
     } else if (!name.isEmpty()) {
-        window.texts.push_back({QString(), name.split(QLatin1Char('\n'))});
+        window.texts.push_back({IdOf(node), QString(), name.split(QLatin1Char('\n'))});
     }
 }
 

@@ -20,8 +20,10 @@ struct TwinControl {
     bool operator==(const TwinControl&) const = default;
 };
 
-// Text a window shows or gives to readers: a heading (empty for a plain label) over its lines.
+// Text a window shows or gives to readers: a heading (empty for a plain label) over its lines; `id` names the
+// accessible object it is read from.
 struct TwinText {
+    QString id;
     QString heading;
     QStringList lines;
 

@@ -24,7 +24,8 @@ QJsonObject Window(const TwinWindow& window)
 {
     QJsonArray texts;
     for (const TwinText& text : window.texts) {
-        texts.append(QJsonObject {{QStringLiteral("heading"), text.heading},
+        texts.append(QJsonObject {{QStringLiteral("id"), text.id},
+                                  {QStringLiteral("heading"), text.heading},
                                   {QStringLiteral("lines"), QJsonArray::fromStringList(text.lines)}});
     }
     QJsonArray menus;

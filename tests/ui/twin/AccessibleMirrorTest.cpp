@@ -107,6 +107,7 @@ void AccessibleMirrorTest::controlsInFocusOrderWithTheirWords()
     const auto cube = std::find_if(window.texts.begin(), window.texts.end(),
                                    [picture](const TwinText& text) { return text.heading == picture->SpokenName(); });
     QVERIFY(cube != window.texts.end());
+    QCOMPARE(ObjectOf(cube->id), picture);
     QCOMPARE(cube->lines, picture->SpokenText().split(QLatin1Char('\n')));
     QCOMPARE(cube->lines.size(), 12);
     // The win label is hidden, so no message stands beside the cube.
