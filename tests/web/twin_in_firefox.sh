@@ -10,16 +10,11 @@ skip_without="firefox-esr dbus-daemon python3"
 . "$(dirname "$0")/../support/xvfb_session.sh" "$0" "$@"
 here=$(cd "$(dirname "$0")" && pwd)
 [ -x "$scene" ] || { echo "skipped: no $scene: the desktop build's tests hold the words the page must say"; exit 77; }
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
-  { echo "skipped: no Python with the AT-SPI bindings (Debian: python3-gi, gir1.2-atspi-2.0)"; exit 77; }
-
-unset AT_SPI_BUS_ADDRESS
-export GSETTINGS_BACKEND=memory XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=../support/reader_session.sh
+. "$(dirname "$0")/../support/reader_session.sh"
+[ -n "$reader_python" ] || { echo "skipped: $reader_python_missing"; exit 77; }
+export HOME=$work/home
 mkdir -p "$HOME"
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-track_pid "${bus##*$'\n'}"
 
 for language in en de; do
   QUARVEX_PAGE=$page QUARVEX_PAGE_QUERY="?lang=$language" "$here/../../scripts/web/firefox-page.sh" \
@@ -27,7 +22,7 @@ for language in en de; do
   browser=$!
   track_pid "$browser"
   fail_details() { echo "--- Firefox:"; cat "$work/firefox-$language.log"; }
-  /usr/bin/python3 "$here/twin_in_firefox.py" "$language" "$scene" || fail "reading the twin in Firefox ($language) failed"
+  "$reader_python" "$here/twin_in_firefox.py" "$language" "$scene" || fail "reading the twin in Firefox ($language) failed"
   kill "$browser"
   wait "$browser" 2>/dev/null || true
 done

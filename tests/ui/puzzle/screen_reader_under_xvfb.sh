@@ -13,28 +13,9 @@ need_inside="import dbus-send"
 # shellcheck source=../../support/xvfb_session.sh
 . "$(dirname "$0")/../../support/xvfb_session.sh" "$0" "$@"
 shift
-
-# The system's Python, which the Debian packages python3-gi and gir1.2-atspi-2.0 serve.
-python=
-for candidate in /usr/bin/python3 python3; do
-  if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null; then
-    python=$candidate
-    break
-  fi
-done
-[ -n "$python" ] || fail "no Python with the AT-SPI bindings (Debian: python3-gi, gir1.2-atspi-2.0)"
-
-# A session bus of our own, in place of the address that leads nowhere; the accessibility bus is started on it
-# by D-Bus activation when the reader first asks for it, as on a desktop. The desktop's settings come from their
-# defaults, so accessibility counts as off (as on a desktop where no reader ran yet) and nothing is written to the
-# user's settings.
-unset AT_SPI_BUS_ADDRESS
-export GSETTINGS_BACKEND=memory XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-bus_pid=${bus##*$'\n'}
-track_pid "$bus_pid"
+# shellcheck source=../../support/reader_session.sh
+. "$(dirname "$0")/../../support/reader_session.sh"
+[ -n "$reader_python" ] || fail "$reader_python_missing"
 
 a11y_bus_is_up() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -51,7 +32,7 @@ focus_window "$window"
 a11y_bus_is_up && fail "the accessibility bus was up before the reader started"
 
 fail_details() { echo "--- game output:"; cat "$work/game.log"; }
-"$python" "$(dirname "$0")/screen_reader.py" "$@" || fail "the screen reader's checks failed"
+"$reader_python" "$(dirname "$0")/screen_reader.py" "$@" || fail "the screen reader's checks failed"
 
 # Closing the window must still end the game cleanly (under the sanitizers: without a leak) with a reader attached.
 window=$(wait_for_window Quarvex)
