@@ -58,20 +58,25 @@ int Layout(const frmQuarvex& window)
                   {QStringLiteral("won"), QJsonArray {label.x(), label.y(), label.width(), label.height()}}});
 }
 
-int Tiles(const frmQuarvex& window, const QString& file, int scale)
+// A picture of the window: each pixel of the layout a square of scale x scale device pixels, all of one colour when
+// drawn crisply.
+struct Shot {
+    QImage image;
+    QPoint client;
+    int scale;
+
+    // The device pixel (dx, dy) of the square of the client area's pixel `at`.
+    QRgb At(QPoint at, int dx, int dy) const { return image.pixel((client + at) * scale + QPoint(dx, dy)); }
+};
+
+// Each visible tile's code, from the colour at its fill's centre; 0 where no code's fill shows it.
+ReferenceDrawing::Codes ReadCodes(const Shot& shot)
 {
-    const QImage shot = QImage(file).convertToFormat(QImage::Format_RGB32);
-    if (shot.isNull() || scale < 1)
-        return 2;
-    const QPoint client = ClientCorner(window);
-    // Each pixel of the layout is a square of scale x scale device pixels, all of one colour when drawn crisply.
-    const auto seenAt = [&](QPoint at, int dx, int dy) { return shot.pixel(at * scale + QPoint(dx, dy)); };
     ReferenceDrawing::Codes codes {};
-    QJsonArray read;
     for (std::size_t f = 0; f < Faces.size(); ++f) {
         for (int tile = 0; tile < 16; ++tile) {
             const QPoint centre = ReferenceDrawing::FillCentre(Faces[f], tile);
-            const QColor seen = QColor::fromRgb(seenAt(client + centre, 0, 0));
+            const QColor seen = QColor::fromRgb(shot.At(centre, 0, 0));
             const QPoint inPicture = centre - ReferenceDrawing::Corner(Faces[f], tile);
             int code = 0;
             for (int candidate : Codes) {
@@ -79,10 +84,24 @@ int Tiles(const frmQuarvex& window, const QString& file, int scale)
                     code = candidate;
             }
             codes[f][static_cast<std::size_t>(tile)] = code;
-            read.append(code);
         }
     }
-    // Every pixel of every tile's shape, outline and fill, as the reference draws it.
+    return codes;
+}
+
+// How many device pixels of the square of the client area's pixel `at` differ from the reference's pixel there.
+int DifferingInSquare(const Shot& shot, const QImage& reference, QPoint at)
+{
+    int differing = 0;
+    for (int dy = 0; dy < shot.scale; ++dy)
+        for (int dx = 0; dx < shot.scale; ++dx)
+            differing += reference.pixel(at) != shot.At(at, dx, dy) ? 1 : 0;
+    return differing;
+}
+
+// How many device pixels of every tile's shape, outline and fill, differ from the reference drawing of `codes`.
+int DifferingPixels(const Shot& shot, const ReferenceDrawing::Codes& codes)
+{
     const QImage reference = ReferenceDrawing::Client(ReferenceDrawing::TilesOf(codes));
     int differing = 0;
     for (const ReferenceDrawing::Face face : Faces) {
@@ -90,17 +109,27 @@ int Tiles(const frmQuarvex& window, const QString& file, int scale)
             const QPoint corner = ReferenceDrawing::Corner(face, tile);
             for (int y = 0; y < 32; ++y) {
                 for (int x = 0; x < 32; ++x) {
-                    const QPoint at = corner + QPoint(x, y);
-                    if (!ReferenceDrawing::Opaque(face, x, y))
-                        continue;
-                    for (int dy = 0; dy < scale; ++dy)
-                        for (int dx = 0; dx < scale; ++dx)
-                            differing += reference.pixel(at) != seenAt(client + at, dx, dy) ? 1 : 0;
+                    if (ReferenceDrawing::Opaque(face, x, y))
+                        differing += DifferingInSquare(shot, reference, corner + QPoint(x, y));
                 }
             }
         }
     }
-    return Print({{QStringLiteral("codes"), read}, {QStringLiteral("differing"), differing}});
+    return differing;
+}
+
+int Tiles(const frmQuarvex& window, const QString& file, int scale)
+{
+    const Shot shot {QImage(file).convertToFormat(QImage::Format_RGB32), ClientCorner(window), scale};
+    if (shot.image.isNull() || scale < 1)
+        return 2;
+    const ReferenceDrawing::Codes codes = ReadCodes(shot);
+    QJsonArray read;
+    for (const auto& face : codes) {
+        for (const int code : face)
+            read.append(code);
+    }
+    return Print({{QStringLiteral("codes"), read}, {QStringLiteral("differing"), DifferingPixels(shot, codes)}});
 }
 
 int Pixels(const QStringList& arguments)
@@ -124,7 +153,8 @@ int After(const QStringList& arguments)
             cube.SetCube(face, tile, 0);
     for (std::size_t f = 0; f < EngineFaces.size(); ++f)
         for (Int16 tile = 0; tile < CubeState::TileCount; ++tile)
-            cube.SetCube(EngineFaces[f], tile, static_cast<Int16>(arguments.at(static_cast<int>(1 + f * 16 + tile)).toInt()));
+            cube.SetCube(EngineFaces[f], tile,
+                         static_cast<Int16>(arguments.at(static_cast<int>(1 + f * 16 + tile)).toInt()));
     cube.ApplyMove(static_cast<Int16>(arguments.constFirst().toInt()));
     QJsonArray codes;
     for (CubeFace face : EngineFaces)
@@ -153,6 +183,7 @@ int main(int argc, char* argv[])
         return Layout(window);
     if (command == QStringLiteral("tiles") && (arguments.size() == 2 || arguments.size() == 3))
         return Tiles(window, arguments.at(1), arguments.value(2, QStringLiteral("1")).toInt());
-    QTextStream(stderr) << "usage: quarvex_page_check layout | tiles SHOT.png [SCALE] | pixels SHOT.png X,Y... | after MOVE CODE... (48)\n";
+    QTextStream(stderr) << "usage: quarvex_page_check layout | tiles SHOT.png [SCALE] | pixels SHOT.png X,Y... | after "
+                           "MOVE CODE... (48)\n";
     return 2;
 }
