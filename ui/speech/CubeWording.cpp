@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -102,10 +103,9 @@ QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) con
 {
     // A colour that whole rows or whole columns show, whichever leaves fewer strips apart.
     const auto apart = [](const CubeSight::Reading& reading) {
-        int strips = 0;
-        for (const CubeSight::Band& band : reading.bands)
-            strips += band.last - band.first + 1;
-        return strips;
+        return std::accumulate(
+            reading.bands.begin(), reading.bands.end(), 0,
+            [](int strips, const CubeSight::Band& band) { return strips + band.last - band.first + 1; });
     };
     std::optional<CubeSight::Reading> best;
     for (const CubeSight::Strip strip : {CubeSight::Strip::Row, CubeSight::Strip::Column}) {
@@ -116,7 +116,7 @@ QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) con
     }
     if (!best)
         return PuzzleWindowText::tr("mixed", "a face with no one colour");
-    const QString colour = Colour(best->background[0]);
+    QString colour = Colour(best->background[0]);
     // The background takes two strips at least, so at most two differ. Which strip differs is the picture's to
     // say: a brief names the colour, and how much of the face shows it.
     if (apart(*best) == 0)

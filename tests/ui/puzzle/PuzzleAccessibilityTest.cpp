@@ -112,8 +112,26 @@ QString Report(WindowHarness& harness)
 // The spoken colours of the visible faces by face name, row and column (all 1 to 4).
 using SpokenFaces = std::map<QString, std::array<std::array<QString, 4>, 4>>;
 
-// The tiles back from the picture's lines: four a face, the face's name first on its first, a count before the
-// colour of a run, a pair and "twice" for two colours by turns, "same" for the row above.
+// A row's four colours back from its words: a count before the colour of a run, a pair and "twice" for two colours
+// by turns, one colour alone for the whole row.
+std::array<QString, 4> RowCells(QStringList words)
+{
+    if (words.size() == 3 && words[2] == QStringLiteral("twice"))
+        words = QStringList {words[0], words[1], words[0], words[1]};
+    std::array<QString, 4> cells;
+    std::size_t column = 0;
+    for (qsizetype i = 0; i < words.size() && column < 4; ++i) {
+        bool isCount = false;
+        const int count = words[i].toInt(&isCount);
+        const QString colour = isCount ? words[++i] : words[i];
+        for (int k = 0; k < (isCount ? count : words.size() == 1 ? 4 : 1) && column < 4; ++k)
+            cells[column++] = colour;
+    }
+    return cells;
+}
+
+// The tiles back from the picture's lines: four a face, the face's name first on its first, "same" for the row
+// above.
 SpokenFaces ParseSpoken(const QString& spoken)
 {
     SpokenFaces faces;
@@ -124,21 +142,7 @@ SpokenFaces ParseSpoken(const QString& spoken)
         QStringList words = lines[line].split(' ');
         if (row == 0)
             words.removeFirst();
-        auto& cells = faces[face][row];
-        if (words == QStringList {QStringLiteral("same")}) {
-            cells = faces[face][row - 1];
-            continue;
-        }
-        if (words.size() == 3 && words[2] == QStringLiteral("twice"))
-            words = QStringList {words[0], words[1], words[0], words[1]};
-        std::size_t column = 0;
-        for (qsizetype i = 0; i < words.size() && column < 4; ++i) {
-            bool isCount = false;
-            const int count = words[i].toInt(&isCount);
-            const QString colour = isCount ? words[++i] : words[i];
-            for (int k = 0; k < (isCount ? count : words.size() == 1 ? 4 : 1) && column < 4; ++k)
-                cells[column++] = colour;
-        }
+        faces[face][row] = words == QStringList {QStringLiteral("same")} ? faces[face][row - 1] : RowCells(words);
     }
     return faces;
 }
