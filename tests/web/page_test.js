@@ -337,6 +337,19 @@ const cases = {
     expect(text === "Das Spiel ist beendet.", `the page speaks "${text}", not German`);
   },
 
+  // Qt's own words in the page's language: How to Play's button, as the twin offers it. Spanish, whose word for
+  // OK is not OK (Qt's German, French and the others keep it).
+  async "qt-language"(game) {
+    for (const [language, ok] of [["es", "Aceptar"]]) {
+      await game.open({ query: `?lang=${language}` });
+      // Help's first item, How to Play, through the twin: the menus' places on the canvas follow the language.
+      await game.page.evaluate(() => document.querySelectorAll("#twin [role=group]")[1].querySelector("button").click());
+      await game.page.waitForSelector("#twin section[role=dialog] button", { timeout: 10000 });
+      const names = await game.page.$$eval("#twin section[role=dialog] button", (buttons) => buttons.map((b) => b.textContent));
+      expect(same(names, [ok]), `${language}: How to Play's button reads ${JSON.stringify(names)}, not "${ok}"`);
+    }
+  },
+
   async "ratio-2"(game) {
     await game.open({ ratio: 2 });
     const tiles = await game.tiles();

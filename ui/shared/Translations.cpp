@@ -71,9 +71,11 @@ bool Translations::Install(const QString& language, const QString& folder)
         return false;
     }
     QCoreApplication::installTranslator(game);
-    // Qt's own strings, such as the message box's OK: from Qt's translations folder, when it has the language.
+    // Qt's own strings, such as the message box's OK: beside the game's where the program carries them (a browser
+    // has no Qt translations folder), else from Qt's translations folder, when it has the language.
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtName = QStringLiteral("qtbase_") + language;
+    if (qt->load(qtName, folder) || qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

@@ -1,0 +1,15 @@
+# Keeps of a Qt translation source (IN, a .ts) only the contexts the game shows (CONTEXTS, a list), in OUT.
+#   cmake -DIN=qtbase_de.ts -DOUT=kept.ts -DLANGUAGE=de -DCONTEXTS=QPlatformTheme -P QtContexts.cmake
+file(READ "${IN}" text)
+set(kept "")
+foreach(context IN LISTS CONTEXTS)
+  string(FIND "${text}" "<name>${context}</name>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${IN} has no context ${context}")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 rest)
+  string(FIND "${rest}" "</context>" end)
+  string(SUBSTRING "${rest}" 0 ${end} body)
+  string(APPEND kept "<context>\n    ${body}</context>\n")
+endforeach()
+file(WRITE "${OUT}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"${LANGUAGE}\">\n${kept}</TS>\n")
