@@ -4,6 +4,7 @@
 
 const fs = require('fs');
 const http = require('http');
+const { spawn } = require('child_process');
 const path = require('path');
 
 const SKIP = 77;
@@ -89,7 +90,12 @@ function executable(name) {
   return null;
 }
 
-// Debian's Chromium, headless.
+// Chromium's sandbox does not start as root; a player's browser keeps it.
+const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+// Without these Chromium reaches for the network at start, which a machine without one refuses.
+const quiet = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
+
+// Debian's Chromium, headless, drawing WebGL in software.
 async function chromium() {
   const browserPath = process.env.QUARVEX_CHROMIUM || executable('chromium');
   if (!browserPath)
@@ -97,10 +103,37 @@ async function chromium() {
   return puppeteer().launch({
     executablePath: browserPath,
     headless: true,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+    args: [...sandbox, ...quiet, '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
+}
+
+// A virtual X server on a display it picks itself, for a browser driven headful.
+function virtualDisplay() {
+  return new Promise((resolve, reject) => {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    xvfb.on('error', () => skip('no Xvfb installed, which Firefox is driven on'));
+    let number = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      number += chunk;
+      if (number.includes('\n'))
+        resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
+    });
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+  });
+}
+
+// Debian's Firefox ESR over WebDriver BiDi, headful on `display` (headless it has no WebGL), with Mesa's software
+// renderer.
+async function firefox(display) {
+  const browserPath = process.env.QUARVEX_FIREFOX || executable('firefox-esr');
+  if (!browserPath)
+    skip('no firefox-esr (Debian package firefox-esr)');
+  return puppeteer().launch({ browser: 'firefox', executablePath: browserPath, headless: false,
+                              env: { ...process.env, DISPLAY: display.display, MOZ_HEADLESS: '' },
+                              extraPrefsFirefox: { 'webgl.force-enabled': true } });
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-module.exports = { SKIP, skip, fail, check, puppeteer, serve, chromium, sleep };
+module.exports = { SKIP, skip, fail, check, puppeteer, serve, chromium, firefox, virtualDisplay, sleep };

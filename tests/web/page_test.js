@@ -5,29 +5,17 @@
 //   node page_test.js --browser chromium|firefox --case NAME --page DIR --check PROGRAM --npm DIR
 "use strict";
 
-const { execFileSync, spawn } = require("child_process");
+const { execFileSync } = require("child_process");
 const fs = require("fs");
-const http = require("http");
 const os = require("os");
 const path = require("path");
 
 const options = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+process.env.QUARVEX_NPM_DIR = options.npm;
+const { chromium, firefox, serve, skip, sleep, virtualDisplay } = require("./page_browser");
 
-function skip(reason) {
-  console.log(`skipped: ${reason}`);
-  process.exit(77);
-}
-
-const executables = { chromium: "/usr/bin/chromium", firefox: "/usr/bin/firefox-esr" };
-const executable = executables[options.browser];
-if (!executable || !fs.existsSync(executable)) skip(`no ${options.browser} installed (Debian's package)`);
-let puppeteer;
-try {
-  puppeteer = require(path.join(options.npm, "node_modules", "puppeteer-core"));
-} catch {
-  skip(`puppeteer-core is not installed in ${options.npm} (scripts/web/build-page.sh --tests installs it)`);
-}
+if (!["chromium", "firefox"].includes(options.browser)) skip(`no browser named ${options.browser}`);
 if (!fs.existsSync(options.check)) skip(`${options.check} is missing: build the desktop tree's tests first`);
 if (!fs.existsSync(path.join(options.page, "quarvex.wasm"))) skip(`no page in ${options.page}: build the web preset`);
 
@@ -39,51 +27,6 @@ function check(...args) {
                                                        env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }));
 }
 const layout = check("layout");
-
-// --- the page's server: the folder as a static web server serves it, with the MIME types that matter ---
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-                ".svg": "image/svg+xml" };
-function serve() {
-  const server = http.createServer((request, response) => {
-    const file = path.join(options.page, decodeURIComponent(new URL(request.url, "http://page").pathname));
-    const name = file.endsWith(path.sep) ? path.join(file, "index.html") : file;
-    if (!name.startsWith(options.page) || !fs.existsSync(name) || fs.statSync(name).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
-    fs.createReadStream(name).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-// Firefox is driven headful (headless it has no WebGL), on a virtual X server with Mesa's software renderer.
-function virtualDisplay() {
-  return new Promise((resolve, reject) => {
-    const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                       { stdio: ["ignore", "ignore", "ignore", "pipe"] });
-    xvfb.on("error", () => skip("no Xvfb installed, which Firefox is driven on"));
-    let number = "";
-    xvfb.stdio[3].on("data", (chunk) => {
-      number += chunk;
-      if (number.includes("\n")) resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
-    });
-    xvfb.on("exit", (code) => reject(new Error(`Xvfb ended (${code})`)));
-  });
-}
-
-async function launch(display) {
-  if (options.browser === "firefox") {
-    return puppeteer.launch({ browser: "firefox", executablePath: executable, headless: false,
-                              env: { ...process.env, DISPLAY: display.display, MOZ_HEADLESS: "" },
-                              extraPrefsFirefox: { "webgl.force-enabled": true } });
-  }
-  return puppeteer.launch({ executablePath: executable, headless: true,
-                            args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
-                                   "--enable-unsafe-swiftshader"] });
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 class Game {
   constructor(page, base) {
@@ -385,9 +328,9 @@ const cases = {
     console.error(`unknown case ${options.case}`);
     process.exit(2);
   }
-  const server = await serve();
+  const server = await serve(options.page);
   const display = options.browser === "firefox" ? await virtualDisplay() : null;
-  const browser = await launch(display);
+  const browser = display ? await firefox(display) : await chromium();
   let status = 0;
   try {
     const page = await browser.newPage();
@@ -399,7 +342,7 @@ const cases = {
     page.on("response", (response) => {
       if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
     });
-    await run(new Game(page, `http://127.0.0.1:${server.address().port}/`));
+    await run(new Game(page, server.url));
     if (problems.length) throw new Error(problems.join("\n"));
     console.log(`${options.browser} ${options.case}: passed`);
   } catch (error) {
@@ -407,7 +350,7 @@ const cases = {
     status = 1;
   } finally {
     await browser.close();
-    server.close();
+    await server.stop();
     if (display) display.stop();
     fs.rmSync(scratch, { recursive: true, force: true });
   }
