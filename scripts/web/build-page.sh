@@ -3,7 +3,7 @@
 # build/ (it draws the page's icon), then build-web/ with the web preset; prints the page's folder,
 # build-web/page/. With --tests it also installs puppeteer-core, which the browser tests drive the browsers with,
 # into the npm cache outside the work tree (QUARVEX_NPM_DIR, default ~/.cache/quarvex/npm), and builds the desktop
-# tests' quarvex_twin_scene in build/ (a build/ made here is then the test preset's).
+# tests' quarvex_twin_scene and quarvex_page_check in build/ (a build/ made here is then the test preset's).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -15,11 +15,12 @@ jobs=$(quarvex_jobs)
 QUARVEX_QT_WEB_PREFIX=$("$here/build-qt.sh")
 export QUARVEX_QT_WEB_PREFIX
 {
-  # The page's tests hold the page to the desktop window's words, which a tool of the desktop's tests prints.
+  # The page's tests hold the page to the desktop window's words and drawing, which tools of the desktop's tests
+  # print: without them every page test would skip.
   if [ "${1:-}" = --tests ]; then
     [ -f build/CMakeCache.txt ] || cmake --preset test
     if grep -q '^QUARVEX_BUILD_TESTS:BOOL=ON' build/CMakeCache.txt; then
-      cmake --build build --target quarvex_twin_scene -j "$jobs"
+      cmake --build build --target quarvex_twin_scene quarvex_page_check -j "$jobs"
     fi
   fi
   [ -f build/CMakeCache.txt ] || cmake --preset release
