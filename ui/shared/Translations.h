@@ -23,9 +23,9 @@ QStringList Shipped(const QString& folder);
 // "de_AT" for "de") is taken too.
 QString Choose(const QString& messagesLocale, const QStringList& preferred, const QStringList& shipped);
 
-// Installs the game's translation of language from folder and Qt's own for its dialogs and buttons (qtbase_<language>.qm
-// from folder, where the program carries it, else from Qt's translations folder).
-// Returns false, and installs nothing, when the game's file cannot be loaded; English then stays.
+// Installs the game's translation of language from folder and Qt's own for its dialogs and buttons
+// (qtbase_<language>.qm from folder, where the program carries it, else from Qt's translations folder). Returns false,
+// and installs nothing, when the game's file cannot be loaded; English then stays.
 bool Install(const QString& language, const QString& folder);
 
 // Chooses the language from the system's locale and installs it; returns the language chosen ("" for English).
