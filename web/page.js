@@ -12,7 +12,7 @@ const QuarvexPage = (() => {
     ended: document.getElementById("ended"),
   };
 
-  // Room around the puzzle window, in CSS pixels, that the screen keeps when the browser is smaller.
+  // The margin the screen keeps around the puzzle window, in CSS pixels, when the browser is smaller.
   const margin = 48;
 
   // ?lang=xx first, then the browser's languages, as the LANGUAGE list the game reads (de-AT becomes de_AT).
@@ -43,7 +43,7 @@ const QuarvexPage = (() => {
         module.ENV.LANG = (wanted[0] || "en") + ".UTF-8";
       }],
       // Where the puzzle window is on the screen: its edge and shadow go there, and the screen stays at least as
-      // large as the window, with room for the dialogs around it.
+      // large as the window, with a margin for the dialogs around it.
       quarvexWindowPlaced(x, y, width, height) {
         stage.game.style.minWidth = width + 2 * margin + "px";
         stage.game.style.minHeight = height + 2 * margin + "px";
