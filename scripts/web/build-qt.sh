@@ -14,6 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../common.sh"
 # shellcheck source=../debian-source.sh
 . "$here/../debian-source.sh"
+# shellcheck source=../qt-cache.sh
+. "$here/../qt-cache.sh"
 
 patches=("$here"/qtbase-*.patch)
 fonts=(LiberationSans-Regular LiberationSans-Bold LiberationSerif-Regular LiberationSerif-Bold)
@@ -37,42 +39,20 @@ configure_options=(
 # Whole-program optimisation across Qt and the game (Qt's own -ltcg builds but crashes at start).
 cmake_options=(-DCMAKE_C_FLAGS=-flto -DCMAKE_CXX_FLAGS=-flto)
 
-package_version() {
-  dpkg-query -W -f='${Version}' "$1" 2>/dev/null || { echo "build-qt: package $1 is not installed" >&2; return 1; }
-}
-
 qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 key_text=$(
   echo "qt6-base $qt_source_version"
   for package in qt6-base-dev-tools emscripten clang-14 lld-14 binaryen fonts-liberation; do
-    echo "$package $(package_version "$package")"
+    echo "$package $(quarvex_package_version "$package")"
   done
   printf 'configure'
   printf ' %s' "${configure_options[@]}" -- "${cmake_options[@]}"
   echo
   cat "${patches[@]}" | sha256sum
 )
-key="$qt_source_version-$(sha256sum <<<"$key_text" | cut -c1-16)"
-if [ "${1:-}" = --print-key ]; then
-  echo "$key"
-  exit 0
-fi
-
-cache="${QUARVEX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvex}/qt-web"
-prefix="$cache/$key"
-mkdir -p "$cache"
-
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.quarvex-key" ]; then
-  echo "$prefix"
-  exit 0
-fi
+quarvex_qt_cache_enter qt-web "$qt_source_version" "$key_text" "$@"
 
 jobs=${QUARVEX_QT_JOBS:-$(quarvex_jobs)}
-work=$(mktemp -d "$cache/build.XXXXXX")
-log="$work/log"
-trap '[ $? -eq 0 ] || echo "build-qt: failed; the build and its log are in $work" >&2' EXIT
 echo "build-qt: building qtbase $qt_source_version for the web into $prefix ($jobs jobs)" >&2
 started=$(date +%s)
 

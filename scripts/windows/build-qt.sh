@@ -13,6 +13,8 @@ set -euo pipefail
 . "$(dirname "$0")/../common.sh"
 # shellcheck source=../debian-source.sh
 . "$(dirname "$0")/../debian-source.sh"
+# shellcheck source=../qt-cache.sh
+. "$(dirname "$0")/../qt-cache.sh"
 
 toolchain="$QUARVEX_ROOT/cmake/windows/mingw-w64-x86_64.cmake"
 
@@ -32,47 +34,22 @@ configure_options=(
   -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 -no-feature-androiddeployqt
 )
 
-# Prints the installed version of a Debian package, or fails.
-package_version() {
-  dpkg-query -W -f='${Version}' "$1" 2>/dev/null || { echo "build-qt: package $1 is not installed" >&2; return 1; }
-}
-
 qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 key_text=$(
   echo "qt6-base $qt_source_version"
   for package in qt6-base-dev-tools qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-base \
     mingw-w64-x86-64-dev binutils-mingw-w64-x86-64; do
-    echo "$package $(package_version "$package")"
+    echo "$package $(quarvex_package_version "$package")"
   done
   printf 'configure'
   printf ' %s' "${configure_options[@]}"
   echo
   sha256sum <"$toolchain"
 )
-key="$qt_source_version-$(sha256sum <<<"$key_text" | cut -c1-16)"
-if [ "${1:-}" = --print-key ]; then
-  echo "$key"
-  exit 0
-fi
-
-cache="${QUARVEX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvex}/qt-mingw"
-prefix="$cache/$key"
-mkdir -p "$cache"
-
-# One build per key at a time; a second caller waits and then finds the prefix.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.quarvex-key" ]; then
-  echo "$prefix"
-  exit 0
-fi
+quarvex_qt_cache_enter qt-mingw "$qt_source_version" "$key_text" "$@"
 
 jobs=${QUARVEX_QT_JOBS:-$(quarvex_jobs)}
 [ "$jobs" -le 6 ] || jobs=6
-work=$(mktemp -d "$cache/build.XXXXXX")
-log="$work/log"
-# A failed build stays for a look at its log; a finished one is removed.
-trap '[ $? -eq 0 ] || echo "build-qt: failed; the build and its log are in $work" >&2' EXIT
 echo "build-qt: building qtbase $qt_source_version for Windows into $prefix ($jobs jobs)" >&2
 started=$(date +%s)
 
