@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 namespace {
@@ -35,5 +36,17 @@ void ShowMainWindow(QWidget& window)
     // Qt for the web shows a main window full-screen unless told otherwise.
     window.showNormal();
     // The canvas says nothing to a screen reader: the page's twin says what the windows say, for the program's life.
-    static WebTwin twin;
+    // It starts in the frame after the window's first: reading every control and writing the page's buttons would
+    // otherwise hold back the first picture a player sees.
+    emscripten_request_animation_frame(
+        [](double, void*) {
+            emscripten_request_animation_frame(
+                [](double, void*) {
+                    static WebTwin twin;
+                    return EM_FALSE;
+                },
+                nullptr);
+            return EM_FALSE;
+        },
+        nullptr);
 }
