@@ -4,10 +4,13 @@
 //   quarvex_page_check layout                 the controls' centres and the win label's rectangle, in the window
 //   quarvex_page_check tiles SHOT.png [SCALE] SHOT: the window at SCALE device pixels to a pixel (default 1); the
 //                                             48 codes and how many pixels of the tiles differ from the reference
+//                                             (at a fractional SCALE, 0 or 1: whether the edges are not crisp)
 //   quarvex_page_check pixels SHOT.png X,Y... the colours at those points of SHOT, as #rrggbb
 //   quarvex_page_check after MOVE CODE...     the 48 visible codes after MOVE, 0 where a hidden face's tile lands
 #include "ClockRandomSource.h"
+#include "CubePicture.h"
 #include "CubeState.h"
+#include "EdgeSurvey.h"
 #include "RecordingAboutOpener.h"
 #include "RecordingMessageBoxes.h"
 #include "ReferenceDrawing.h"
@@ -19,10 +22,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -58,15 +63,18 @@ int Layout(const frmQuarvex& window)
                   {QStringLiteral("won"), QJsonArray {label.x(), label.y(), label.width(), label.height()}}});
 }
 
-// A picture of the window: each pixel of the layout a square of scale x scale device pixels, all of one colour when
-// drawn crisply.
+// A picture of the window: at a whole scale each pixel of the layout a square of scale x scale device pixels, all
+// of one colour when drawn crisply.
 struct Shot {
     QImage image;
     QPoint client;
-    int scale;
+    double scale;
 
     // The device pixel (dx, dy) of the square of the client area's pixel `at`.
-    QRgb At(QPoint at, int dx, int dy) const { return image.pixel((client + at) * scale + QPoint(dx, dy)); }
+    QRgb At(QPoint at, int dx, int dy) const
+    {
+        return image.pixel((QPointF(client + at) * scale).toPoint() + QPoint(dx, dy));
+    }
 };
 
 // Each visible tile's code, from the colour at its fill's centre; 0 where no code's fill shows it.
@@ -93,8 +101,9 @@ ReferenceDrawing::Codes ReadCodes(const Shot& shot)
 int DifferingInSquare(const Shot& shot, const QImage& reference, QPoint at)
 {
     int differing = 0;
-    for (int dy = 0; dy < shot.scale; ++dy)
-        for (int dx = 0; dx < shot.scale; ++dx)
+    const int side = static_cast<int>(shot.scale);
+    for (int dy = 0; dy < side; ++dy)
+        for (int dx = 0; dx < side; ++dx)
             differing += reference.pixel(at) != shot.At(at, dx, dy) ? 1 : 0;
     return differing;
 }
@@ -118,7 +127,33 @@ int DifferingPixels(const Shot& shot, const ReferenceDrawing::Codes& codes)
     return differing;
 }
 
-int Tiles(const frmQuarvex& window, const QString& file, int scale)
+// At a fractional scale no layout pixel is a whole square: the cube is held to what the desktop draws at that
+// scale, every edge the whole number of device pixels nearest one layout pixel, in palette colours only, without
+// gaps. Returns what differs, or "".
+QString FractionalEdges(const frmQuarvex& window, const Shot& shot)
+{
+    const auto devicePixels = [&shot](const QRect& logical) {
+        return QRectF(QPointF(logical.topLeft() + shot.client) * shot.scale, QSizeF(logical.size()) * shot.scale)
+            .toAlignedRect();
+    };
+    QImage image = shot.image;
+    {
+        // The buttons round the cube painted over in the background, a device pixel wider on each side: a browser
+        // may place the window's shot a fraction of a pixel off.
+        QPainter painter(&image);
+        for (const QPushButton* button : window.centralWidget()->findChildren<QPushButton*>())
+            painter.fillRect(devicePixels(button->geometry()).adjusted(-1, -1, 1, 1), ReferenceDrawing::Background);
+    }
+    QSet<QRgb> faceColours;
+    for (int code = 9; code <= 14; ++code)
+        faceColours.insert(ReferenceDrawing::Fill(code, 0, 0).rgb());
+    const QRect around = devicePixels(CubePicture::HexagonBounds().adjusted(-3, -3, 3, 3));
+    const EdgeSurvey survey = EdgeSurvey::Of(image, around, ReferenceDrawing::Background, faceColours);
+    const QString error = survey.Check(static_cast<int>(std::lround(shot.scale)));
+    return error.isEmpty() ? error : survey.Describe() + QStringLiteral(": ") + error;
+}
+
+int Tiles(const frmQuarvex& window, const QString& file, double scale)
 {
     const Shot shot {QImage(file).convertToFormat(QImage::Format_RGB32), ClientCorner(window), scale};
     if (shot.image.isNull() || scale < 1)
@@ -128,6 +163,12 @@ int Tiles(const frmQuarvex& window, const QString& file, int scale)
     for (const auto& face : codes) {
         for (const int code : face)
             read.append(code);
+    }
+    if (scale != std::floor(scale)) {
+        const QString edges = FractionalEdges(window, shot);
+        return Print({{QStringLiteral("codes"), read},
+                      {QStringLiteral("differing"), edges.isEmpty() ? 0 : 1},
+                      {QStringLiteral("edges"), edges}});
     }
     return Print({{QStringLiteral("codes"), read}, {QStringLiteral("differing"), DifferingPixels(shot, codes)}});
 }
@@ -182,7 +223,7 @@ int main(int argc, char* argv[])
     if (command == QStringLiteral("layout"))
         return Layout(window);
     if (command == QStringLiteral("tiles") && (arguments.size() == 2 || arguments.size() == 3))
-        return Tiles(window, arguments.at(1), arguments.value(2, QStringLiteral("1")).toInt());
+        return Tiles(window, arguments.at(1), arguments.value(2, QStringLiteral("1")).toDouble());
     QTextStream(stderr) << "usage: quarvex_page_check layout | tiles SHOT.png [SCALE] | pixels SHOT.png X,Y... | after "
                            "MOVE CODE... (48)\n";
     return 2;

@@ -293,13 +293,6 @@ const cases = {
     }
   },
 
-  async "ratio-2"(game) {
-    await game.open({ ratio: 2 });
-    const tiles = await game.tiles();
-    expect(tiles.codes.every((code) => code !== 0), `a tile of an unknown colour at ratio 2: ${tiles.codes}`);
-    expect(tiles.differing === 0, `${tiles.differing} device pixels of the tiles are not crisp at ratio 2`);
-  },
-
   async "exit-and-again"(game) {
     await game.open();
     const text = await endedText(game);
@@ -321,6 +314,17 @@ const cases = {
     expect(icon.status === 200 && icon.type === "image/svg+xml" && icon.text.includes("<svg"), "no SVG icon");
   },
 };
+
+// Crisp at the device pixel ratios of browser zoom and high-DPI screens: the tiles as the reference draws them at
+// a whole ratio, and their edges as even as the desktop's at a fractional one.
+for (const ratio of [1.25, 1.5, 2]) {
+  cases[`ratio-${ratio}`] = async (game) => {
+    await game.open({ ratio });
+    const tiles = await game.tiles();
+    expect(tiles.codes.every((code) => code !== 0), `a tile of an unknown colour at ratio ${ratio}: ${tiles.codes}`);
+    expect(tiles.differing === 0, `the tiles are not crisp at ratio ${ratio}: ${tiles.edges || tiles.differing}`);
+  };
+}
 
 (async () => {
   const run = cases[options.case];
