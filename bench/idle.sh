@@ -15,7 +15,8 @@ for program in "$game" "$minimal"; do
 done
 
 # One private 24-bit X server for the whole run, without a window manager.
-. "$root/bench/private_xvfb.sh"
+# shellcheck source=../tests/support/private_xvfb.sh
+. "$root/tests/support/private_xvfb.sh"
 x_server=$(mktemp -d)
 start_private_xvfb "$x_server" 1280x1024x24
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$x_server"' EXIT

@@ -34,7 +34,8 @@ stop_helpers() {
 trap stop_helpers EXIT
 
 # One private 24-bit X server for the whole run; the probe needs a TrueColor screen and no window manager.
-. "$root/bench/private_xvfb.sh"
+# shellcheck source=../tests/support/private_xvfb.sh
+. "$root/tests/support/private_xvfb.sh"
 start_private_xvfb "$x_server" 1280x1024x24
 helpers+=("$xvfb_pid")
 

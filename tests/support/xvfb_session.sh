@@ -201,23 +201,11 @@ check_frame_centred() {
     fail "$2's frame stands at $frame_x,$frame_y, not centred at $want_x,$want_y"
 }
 
-# The X server of the test, on a display it picks itself (-displayfd) and names once it answers. It never resets
-# (-noreset): a server resets when its last client leaves and turns away whoever connects meanwhile, so an xprop
-# that looked for the window manager before that had connected made the window manager fail at start on a busy
-# machine. Keys held down repeat after a quarter of a second, 25 times a second. No authorization: the server
-# listens on this machine's sockets alone.
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -noreset -screen 0 1024x768x24 -ardelay 250 -arinterval 40 -nolisten tcp \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
+# The X server of the test. Keys held down repeat after a quarter of a second, 25 times a second.
+# shellcheck source=private_xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/private_xvfb.sh"
+start_private_xvfb "$work" 1024x768x24 -ardelay 250 -arinterval 40 || fail "Xvfb did not start"
 track_pid "$xvfb_pid"
-until [ -s "$work/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it was up: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
 export XAUTHORITY=$work/Xauthority
 : >"$XAUTHORITY"
 
