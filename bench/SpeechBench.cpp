@@ -10,8 +10,8 @@
 #include "CubeState.h"
 #include "FontSubstitutes.h"
 #include "QtMessageBoxes.h"
-#include "RandomSource.h"
 #include "RecordingAboutOpener.h"
+#include "SeededRandomSource.h"
 #include "frmQuarvex.h"
 
 #include <QAccessible>
@@ -23,25 +23,14 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
-
-// The scramble's draws as a game of chance would make them, from a fixed seed, so every run plays the same games.
-class SeededDraws final : public RandomSource {
-public:
-    explicit SeededDraws(unsigned seed) : generator_(seed) {}
-    void Reseed() override {}
-    float Next() override { return std::uniform_real_distribution<float>(0.0F, 1.0F)(generator_); }
-
-private:
-    std::mt19937 generator_;
-};
 
 // How Orca speaks in a language: espeak-ng's voice, and AT-SPI's name of the notification role, which Orca says
 // before a notification's words (at-spi2-core's own translations).
@@ -255,7 +244,7 @@ bool Measure(const Voice& voice, int games, const QTemporaryDir& dir)
     std::printf("\n== %s (espeak-ng -v %s -s 175)\n", *voice.language != '\0' ? voice.language : "en",
                 voice.espeakVoice);
     for (int seed = 1; seed <= games; ++seed) {
-        SeededDraws random(static_cast<unsigned>(seed));
+        SeededRandomSource random(static_cast<std::uint32_t>(seed));
         const auto window = std::make_unique<frmQuarvex>(random, boxes, about);
         window->show();
         winFirst = PlaySix(*window, seed, seed == 1, reported, figures) && winFirst;
