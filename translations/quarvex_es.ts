@@ -514,36 +514,6 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Derecha %1</translation>
     </message>
     <message>
-        <source>Top row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Arriba fila %1, %2.</translation>
-    </message>
-    <message>
-        <source>Top column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Arriba columna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Izquierda fila %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Izquierda columna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Derecha fila %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Derecha columna %1, %2.</translation>
-    </message>
-    <message>
         <source>same</source>
         <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
         <translation>igual</translation>
@@ -593,6 +563,21 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <source>%1 %2 twice</source>
         <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
         <translation>%1 %2 dos veces</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
+        <translation>Arriba, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
+        <translation>Izquierda, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
+        <translation>Derecha, %1.</translation>
     </message>
 </context>
 </TS>

@@ -514,36 +514,6 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <translation>Droite %1</translation>
     </message>
     <message>
-        <source>Top row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Dessus rangée %1, %2.</translation>
-    </message>
-    <message>
-        <source>Top column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Dessus colonne %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Gauche rangée %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Gauche colonne %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Droite rangée %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Droite colonne %1, %2.</translation>
-    </message>
-    <message>
         <source>same</source>
         <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
         <translation>pareil</translation>
@@ -593,6 +563,21 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <source>%1 %2 twice</source>
         <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
         <translation>%1 %2 deux fois</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
+        <translation>Dessus, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
+        <translation>Gauche, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
+        <translation>Droite, %1.</translation>
     </message>
 </context>
 </TS>

@@ -514,36 +514,6 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <translation>Destra %1</translation>
     </message>
     <message>
-        <source>Top row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Sopra riga %1, %2.</translation>
-    </message>
-    <message>
-        <source>Top column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Sopra colonna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Sinistra riga %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Sinistra colonna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Destra riga %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Destra colonna %1, %2.</translation>
-    </message>
-    <message>
         <source>same</source>
         <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
         <translation>uguale</translation>
@@ -572,7 +542,7 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
     </message>
     <message>
         <source>Hints off.</source>
-        <translation>Niente suggerimenti.</translation>
+        <translation>Niente aiuti.</translation>
     </message>
     <message>
         <source>Hint %1 of %2.</source>
@@ -593,6 +563,21 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <source>%1 %2 twice</source>
         <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
         <translation>%1 %2 due volte</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
+        <translation>Sopra, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
+        <translation>Sinistra, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
+        <translation>Destra, %1.</translation>
     </message>
 </context>
 </TS>

@@ -515,36 +515,6 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <translation>Prawa %1</translation>
     </message>
     <message>
-        <source>Top row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Górny rząd %1, %2.</translation>
-    </message>
-    <message>
-        <source>Top column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Górna kolumna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Lewy rząd %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Lewa kolumna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Prawy rząd %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Prawa kolumna %1, %2.</translation>
-    </message>
-    <message>
         <source>same</source>
         <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
         <translation>tak samo</translation>
@@ -584,7 +554,7 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
     <message>
         <source>almost %1</source>
         <comment>a face of which all rows or all columns but one show the colour %1</comment>
-        <translation>prawie %1</translation>
+        <translation>niemal %1</translation>
     </message>
     <message>
         <source>Top %1, left %2, right %3.</source>
@@ -595,6 +565,21 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <source>%1 %2 twice</source>
         <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
         <translation>dwa razy %1 %2</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
+        <translation>Góra, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
+        <translation>Lewa, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
+        <translation>Prawa, %1.</translation>
     </message>
 </context>
 </TS>

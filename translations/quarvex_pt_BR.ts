@@ -501,7 +501,7 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <message>
         <source>Top %1</source>
         <comment>the picture&apos;s line of the top face&apos;s first row: %1 its colours</comment>
-        <translation>Em cima %1</translation>
+        <translation>Topo %1</translation>
     </message>
     <message>
         <source>Left %1</source>
@@ -512,36 +512,6 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
         <source>Right %1</source>
         <comment>the picture&apos;s line of the right face&apos;s first row: %1 its colours</comment>
         <translation>Direita %1</translation>
-    </message>
-    <message>
-        <source>Top row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Em cima fileira %1, %2.</translation>
-    </message>
-    <message>
-        <source>Top column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Em cima coluna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Esquerda fileira %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Esquerda coluna %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Direita fileira %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Direita coluna %1, %2.</translation>
     </message>
     <message>
         <source>same</source>
@@ -587,12 +557,27 @@ As opções do próprio Qt, como -platform e -style, também são aceitas.</tran
     <message>
         <source>Top %1, left %2, right %3.</source>
         <comment>the three faces in brief: each place a colour word, almost or half a colour, or the word for mixed</comment>
-        <translation>Em cima %1, esquerda %2, direita %3.</translation>
+        <translation>Topo %1, esquerda %2, direita %3.</translation>
     </message>
     <message>
         <source>%1 %2 twice</source>
         <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
         <translation>%1 %2 duas vezes</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
+        <translation>Topo, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
+        <translation>Esquerda, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
+        <translation>Direita, %1.</translation>
     </message>
 </context>
 </TS>

@@ -515,36 +515,6 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <translation>Справа %1</translation>
     </message>
     <message>
-        <source>Top row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Сверху ряд %1, %2.</translation>
-    </message>
-    <message>
-        <source>Top column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Сверху столбец %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Слева ряд %1, %2.</translation>
-    </message>
-    <message>
-        <source>Left column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Слева столбец %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right row %1, %2.</source>
-        <comment>%1 the row (1 to 4), %2 its colours</comment>
-        <translation>Справа ряд %1, %2.</translation>
-    </message>
-    <message>
-        <source>Right column %1, %2.</source>
-        <comment>%1 the column (1 to 4), %2 its colours</comment>
-        <translation>Справа столбец %1, %2.</translation>
-    </message>
-    <message>
         <source>same</source>
         <comment>a row of the picture&apos;s text that shows the colours of the row above it</comment>
         <translation>так же</translation>
@@ -595,6 +565,21 @@ Qt&apos;s own options, such as -platform and -style, are accepted as well.</sour
         <source>%1 %2 twice</source>
         <comment>tiles of two colours by turns along a strip: %1 the first colour word, %2 the second</comment>
         <translation>дважды %1 %2</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
+        <translation>Сверху, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
+        <translation>Слева, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
+        <translation>Справа, %1.</translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,6 @@ std::size_t Index(CubeSight::Face face)
     return static_cast<std::size_t>(face);
 }
 
-std::size_t Index(CubeSight::Strip strip)
-{
-    return static_cast<std::size_t>(strip);
-}
-
 } // namespace
 
 CubeWording::CubeWording()
@@ -31,12 +26,9 @@ CubeWording::CubeWording()
       firstRows_ {PuzzleWindowText::tr("Top %1", "the picture's line of the top face's first row: %1 its colours"),
                   PuzzleWindowText::tr("Left %1", "the picture's line of the left face's first row: %1 its colours"),
                   PuzzleWindowText::tr("Right %1", "the picture's line of the right face's first row: %1 its colours")},
-      strips_ {{{PuzzleWindowText::tr("Top row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
-                 PuzzleWindowText::tr("Top column %1, %2.", "%1 the column (1 to 4), %2 its colours")},
-                {PuzzleWindowText::tr("Left row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
-                 PuzzleWindowText::tr("Left column %1, %2.", "%1 the column (1 to 4), %2 its colours")},
-                {PuzzleWindowText::tr("Right row %1, %2.", "%1 the row (1 to 4), %2 its colours"),
-                 PuzzleWindowText::tr("Right column %1, %2.", "%1 the column (1 to 4), %2 its colours")}}},
+      faces_ {PuzzleWindowText::tr("Top, %1.", "a strip of the top face that the listener knows: %1 its colours"),
+              PuzzleWindowText::tr("Left, %1.", "a strip of the left face that the listener knows: %1 its colours"),
+              PuzzleWindowText::tr("Right, %1.", "a strip of the right face that the listener knows: %1 its colours")},
       same_(PuzzleWindowText::tr("same", "a row of the picture's text that shows the colours of the row above it"))
 {
     longestColour_ = *std::max_element(colours_.begin(), colours_.end(),
@@ -93,10 +85,9 @@ QString CubeWording::Full(const CubeSight& sight) const
     return lines.join(QLatin1Char('\n'));
 }
 
-QString CubeWording::StripSentence(CubeSight::Face face, CubeSight::Strip strip, int index,
-                                   const CubeSight::Colours& colours) const
+QString CubeWording::FaceSentence(CubeSight::Face face, const CubeSight::Colours& colours) const
 {
-    return strips_[Index(face)][Index(strip)].arg(index + 1).arg(Colours(colours));
+    return faces_[Index(face)].arg(Colours(colours));
 }
 
 QString CubeWording::FaceBrief(const CubeSight& sight, CubeSight::Face face) const

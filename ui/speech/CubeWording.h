@@ -11,7 +11,7 @@
 // The cube in words, in the player's language, worded for the ear: the picture's text, which a screen reader
 // steps through line by line (the four rows of the top, the left and the right face, the face named on its first
 // row, a row like the one above it said "same"; the win is the window's own line), the three faces in brief ("Top
-// yellow, left almost magenta, right mixed."), and one strip of a face. A run of one colour is said once with its
+// yellow, left almost magenta, right mixed."), and a strip by its face. A run of one colour is said once with its
 // count ("2 red, blue, green"). Every pattern is a whole sentence or clause with numbered places, so a language orders
 // its words as it needs; the engine only says which colours stand where. Its texts are the puzzle window's
 // (PuzzleWindowText).
@@ -29,9 +29,8 @@ public:
     // or column differs, half when two do, else that it is mixed.
     QString Summary(const CubeSight& sight) const;
 
-    // One strip of a face and its colours: "Left row 1, 2 red, blue, green.".
-    QString StripSentence(CubeSight::Face face, CubeSight::Strip strip, int index,
-                          const CubeSight::Colours& colours) const;
+    // A strip the listener knows already, by the face it is on and its colours: "Left, 2 red blue green.".
+    QString FaceSentence(CubeSight::Face face, const CubeSight::Colours& colours) const;
 
     // The colours along a strip, each run of one colour said once, with its count when it is longer than one
     // tile; a strip of one colour is that colour alone, and two colours by turns the pair and "twice".
@@ -45,7 +44,7 @@ private:
 
     std::array<QString, 6> colours_;
     std::array<QString, 3> firstRows_;
-    std::array<std::array<QString, 2>, 3> strips_;
+    std::array<QString, 3> faces_;
     QString same_;
     QString longestColour_;
 };

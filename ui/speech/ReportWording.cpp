@@ -27,11 +27,11 @@ QString ReportWording::Win()
 
 QString ReportWording::LayerMove(Int16 move, const CubeSight& sight) const
 {
-    // The strip the move brought into view, as it reads now. The strip it moved between the visible faces was in
-    // view already, and the face an outer layer turns is the button's to say.
+    // The strip the move brought into view, as it reads now. It is the button's own layer, so only the face it came
+    // onto is news; the strip it moved between the visible faces was in view already, and the face an outer layer
+    // turns is the button's to say.
     const LayerTrace::Crossing incoming = LayerTrace(move).Incoming();
-    return cube_.StripSentence(incoming.face, incoming.strip, incoming.index,
-                               sight.StripColours(incoming.face, incoming.strip, incoming.index));
+    return cube_.FaceSentence(incoming.face, sight.StripColours(incoming.face, incoming.strip, incoming.index));
 }
 
 QString ReportWording::Words(const PlayReport& report, const CubeSight& sight) const

@@ -6,6 +6,7 @@
 #include "CubeWording.h"
 #include "HowToPlay.h"
 #include "LayerTrace.h"
+#include "PlayReport.h"
 #include "Puzzle.h"
 #include "RecordingCubeView.h"
 #include "ReportWording.h"
@@ -70,6 +71,8 @@ class WordingTest : public QObject {
 
 private slots:
     void eachActionOfAGameIsWorded();
+    void ownMoveNamesTheFaceItsLayerCameOnto_data();
+    void ownMoveNamesTheFaceItsLayerCameOnto();
     void pictureLinesSayEachRowInRuns();
     void stripColoursAreSaidInRuns_data();
     void stripColoursAreSaidInRuns();
@@ -94,9 +97,9 @@ void WordingTest::eachActionOfAGameIsWorded()
         {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("You did it! Hint 2 of 2.")},
         {[](Puzzle& p) { p.ButtonCube_Click(3); }, QStringLiteral("Top red, left yellow, right cyan.")},
         {[](Puzzle& p) { p.ButtonStartOver_Click(); }, QStringLiteral("Back to the start, hints on.")},
-        {[](Puzzle& p) { p.ButtonFlip_Click(1); }, QStringLiteral("Left row 2, 2 blue yellow blue. Hints off.")},
-        {[](Puzzle& p) { p.ButtonFlip_Click(0); }, QStringLiteral("Left row 1, 2 blue yellow blue.")},
-        {[](Puzzle& p) { p.ButtonFlip_Click(16); }, QStringLiteral("Right column 1, green.")},
+        {[](Puzzle& p) { p.ButtonFlip_Click(1); }, QStringLiteral("Left, 2 blue yellow blue. Hints off.")},
+        {[](Puzzle& p) { p.ButtonFlip_Click(0); }, QStringLiteral("Left, 2 blue yellow blue.")},
+        {[](Puzzle& p) { p.ButtonFlip_Click(16); }, QStringLiteral("Right, green.")},
         {[](Puzzle& p) { p.ButtonCube_Click(0); }, QStringLiteral("Top mixed, left mixed, right mixed.")},
     };
     WordedGame game;
@@ -104,6 +107,33 @@ void WordingTest::eachActionOfAGameIsWorded()
         step(game.Game());
         QCOMPARE(game.LastReport(), words);
     }
+}
+
+void WordingTest::ownMoveNamesTheFaceItsLayerCameOnto_data()
+{
+    // From the solved cube, one move of each kind: the button has just named the layer, so the report names only
+    // the face where a hidden face's strip came into view (the one facing the face that the layer leaves), and its
+    // colours.
+    QTest::addColumn<int>("move");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("row to the right") << 0 << QStringLiteral("Left, red.");
+    QTest::newRow("row to the left") << 9 << QStringLiteral("Right, cyan.");
+    QTest::newRow("left column up") << 5 << QStringLiteral("Left, green.");
+    QTest::newRow("left column down") << 14 << QStringLiteral("Top, cyan.");
+    QTest::newRow("right column up") << 19 << QStringLiteral("Right, green.");
+    QTest::newRow("right column down, a row of the top") << 26 << QStringLiteral("Top, red.");
+}
+
+void WordingTest::ownMoveNamesTheFaceItsLayerCameOnto()
+{
+    QFETCH(int, move);
+    QFETCH(QString, words);
+    CubeState cube = SolvedCube();
+    cube.ApplyMove(static_cast<Int16>(move));
+    PlayReport report;
+    report.move = static_cast<Int16>(move);
+    const CubeWording cubeWords;
+    QCOMPARE(ReportWording(cubeWords).Words(report, CubeSight(cube)), words);
 }
 
 void WordingTest::pictureLinesSayEachRowInRuns()
