@@ -348,9 +348,9 @@ void PuzzleAccessibilityTest::eachActionIsReportedAsTheEngineSaysIt()
     press("ButtonStartOver");
     QCOMPARE(Report(harness), QStringLiteral("Back to the start, hints on."));
     press("ButtonFlip(1)");
-    QCOMPARE(Report(harness), QStringLiteral("Left row 2, 2 blue yellow blue. Hints off."));
+    QCOMPARE(Report(harness), QStringLiteral("Left, 2 blue yellow blue. Hints off."));
     press("ButtonFlip(0)");
-    QCOMPARE(Report(harness), QStringLiteral("Left row 1, 2 blue yellow blue."));
+    QCOMPARE(Report(harness), QStringLiteral("Left, 2 blue yellow blue."));
     press("ButtonCube(0)");
     QVERIFY(Report(harness).startsWith(QStringLiteral("Top ")));
     // What the reports said of the strips agrees with the cube's full reading, which agrees with the pixels.

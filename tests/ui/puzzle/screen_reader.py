@@ -213,7 +213,7 @@ def cube_matches_screen(cube, solved):
                     % (cube_lines(cube), drawn_text(cube, solved)), seconds=5)
 
 
-STRIP = re.compile(r"(Top|Left|Right) (row|column) (\d), (.+)")
+FACE_SENTENCE = re.compile(r"(Top|Left|Right), (.+)")
 
 
 def tiles(words):
@@ -227,9 +227,9 @@ def tiles(words):
     return out * 4 if len(out) == 1 else out
 
 
-def report_matches_screen(words, drawn):
-    """Every strip a report reads ("Left row 2, 2 red blue red", "Right column 1, green") as the pixels show it;
-    returns how many it read."""
+def report_matches_screen(words, drawn, strip):
+    """The strip a move's report reads ("Left, 2 red blue red": the face, and the colours of the button's layer
+    there, `strip` as (face, "row" or "column", number)) as the pixels show it; returns how many strips it read."""
     rows = {}
     for number, line in enumerate(drawn.split("\n")[:12]):
         face, row = FACES[number // 4], number % 4 + 1
@@ -237,10 +237,12 @@ def report_matches_screen(words, drawn):
         rows[(face, row)] = rows[(face, row - 1)] if said == "same" else tiles(said)
     count = 0
     for sentence in words.split(". "):
-        match = STRIP.fullmatch(sentence.rstrip("."))
-        if not match:
+        match = FACE_SENTENCE.fullmatch(sentence.rstrip("."))
+        if not match or strip is None:
             continue
-        face, kind, index, said = match.group(1), match.group(2), int(match.group(3)), tiles(match.group(4))
+        face, kind, index = strip
+        check(match.group(1) == face, "the report names the face %s, the strip came onto %s" % (match.group(1), face))
+        said = tiles(match.group(2))
         if kind == "row":
             seen = rows[(face, index)]
         else:
@@ -339,7 +341,7 @@ def reports_shown():
     return [e for e in events if e[:3] == ("object:state-changed:showing", 1, "notification")]
 
 
-def press(name, said):
+def press(name, said, strip=None):
     button = find_one(frame, "push button", name)
     check(button is not None, "no button named '%s'" % name)
     before = cube.get_name()
@@ -360,14 +362,16 @@ def press(name, said):
           "the report of '%s' showed without its name change first: %s" % (name, told))
     words = report.get_name()
     check(words.startswith(said), "'%s' was reported as: %s" % (name, words))
-    strips = report_matches_screen(words, spoken)
+    strips = report_matches_screen(words, spoken, strip)
+    check(strip is None or strips == 1, "'%s' was reported without its strip: %s" % (name, words))
     print("pressed '%s'; the cube reads as drawn; reported, %d strips as drawn: %s" % (name, strips, words))
 
 
 wait_until_the_game_sends_events()
-for name, said in (("Row 2 to the right", "Left row 2, "), ("Cube left to top", "Top "),
-                  ("Right column 3 down", "Top row 2, "), ("Start Over", "Back to the start, hints on.")):
-    press(name, said)
+for name, said, strip in (("Row 2 to the right", "Left, ", ("Left", "row", 2)), ("Cube left to top", "Top ", None),
+                         ("Right column 3 down", "Top, ", ("Top", "row", 2)),
+                         ("Start Over", "Back to the start, hints on.", None)):
+    press(name, said, strip)
 
 # The hints by keyboard, as a player by ear works them: Tab from Start Over to Next Hint, then Space.
 hint = find_one(frame, "push button", "Next Hint")
