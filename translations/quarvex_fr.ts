@@ -579,5 +579,10 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <comment>a strip of the right face that the listener knows: %1 its colours</comment>
         <translation>Droite, %1.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the three faces in brief, top, left and right, without their names: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>%1, %2, %3.</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,10 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <comment>a strip of the right face that the listener knows: %1 its colours</comment>
         <translation>Destra, %1.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the three faces in brief, top, left and right, without their names: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>%1, %2, %3.</translation>
+    </message>
 </context>
 </TS>

@@ -581,5 +581,10 @@ Przyjmowane są też własne opcje Qt, takie jak -platform i -style.</translatio
         <comment>a strip of the right face that the listener knows: %1 its colours</comment>
         <translation>Prawa, %1.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the three faces in brief, top, left and right, without their names: each place a colour word, almost or half a colour, or the word for mixed</comment>
+        <translation>%1, %2, %3.</translation>
+    </message>
 </context>
 </TS>

@@ -127,3 +127,15 @@ QString CubeWording::Summary(const CubeSight& sight) const
         .arg(FaceBrief(sight, CubeSight::Face::Top), FaceBrief(sight, CubeSight::Face::Left),
              FaceBrief(sight, CubeSight::Face::Right));
 }
+
+QString CubeWording::Briefs(const CubeSight& sight) const
+{
+    QString briefs = PuzzleWindowText::tr("%1, %2, %3.",
+                                          "the three faces in brief, top, left and right, without their names: each "
+                                          "place a colour word, almost or half a colour, or the word for mixed")
+                         .arg(FaceBrief(sight, CubeSight::Face::Top), FaceBrief(sight, CubeSight::Face::Left),
+                              FaceBrief(sight, CubeSight::Face::Right));
+    // A sentence starts with a capital, whatever word starts it.
+    briefs[0] = briefs[0].toUpper();
+    return briefs;
+}

@@ -29,6 +29,10 @@ public:
     // or column differs, half when two do, else that it is mixed.
     QString Summary(const CubeSight& sight) const;
 
+    // The same three briefs without the faces' names, in the order the picture reads them: "Almost yellow, half
+    // blue, mixed.".
+    QString Briefs(const CubeSight& sight) const;
+
     // A strip the listener knows already, by the face it is on and its colours: "Left, 2 red blue green.".
     QString FaceSentence(CubeSight::Face face, const CubeSight::Colours& colours) const;
 

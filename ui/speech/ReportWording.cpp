@@ -58,8 +58,9 @@ QString ReportWording::Words(const PlayReport& report, const CubeSight& sight) c
         }
         break;
     case PlayReport::Action::CubeTurn:
-        // The player has just heard the button's name; the faces it brought into view are the news.
-        sentences << cube_.Summary(sight);
+        // The faces it brought into view are the news, in the picture's order, the order the new game's report
+        // named them in; the picture's name says them with their names.
+        sentences << cube_.Briefs(sight);
         break;
     case PlayReport::Action::StartOver:
         // The start is the position the new game's report summed up.

@@ -10,7 +10,8 @@ struct PlayReport;
 
 // The short report a screen reader speaks after each action, in the player's language, worded for the ear: after
 // a move of the player's own the face its layer brought a strip onto and that strip's colours, after a hint which
-// hint it was and its move, after a whole-cube turn or a new game the three faces in brief, after Start Over
+// hint it was and its move, after a new game the three faces in brief, after a whole-cube turn the same briefs
+// without the faces' names, after Start Over
 // that the start is back, and when a move of the player's own turned the hints off. A move that solves the cube says
 // the win first. Moves and turns are named as their buttons are (TurnButtonWords). Its texts are the puzzle window's
 // (PuzzleWindowText).

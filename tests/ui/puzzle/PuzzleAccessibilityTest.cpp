@@ -352,7 +352,11 @@ void PuzzleAccessibilityTest::eachActionIsReportedAsTheEngineSaysIt()
     press("ButtonFlip(0)");
     QCOMPARE(Report(harness), QStringLiteral("Left, 2 blue yellow blue."));
     press("ButtonCube(0)");
-    QVERIFY(Report(harness).startsWith(QStringLiteral("Top ")));
+    // The picture's name says the same briefs, each after its face's name.
+    QString named = Interface(Picture(harness))->text(QAccessible::Name);
+    named.remove(QRegularExpression(QStringLiteral("(Top|left|right) ")));
+    named[0] = named[0].toUpper();
+    QCOMPARE(Report(harness), named);
     // What the reports said of the strips agrees with the cube's full reading, which agrees with the pixels.
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
@@ -422,7 +426,7 @@ void PuzzleAccessibilityTest::winIsANotificationThatOneMorePressKeeps()
     // the report is the faces the turn brought into view.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!notice->state().invisible);
-    QCOMPARE(Report(harness), QStringLiteral("Top yellow, left blue, right magenta."));
+    QCOMPARE(Report(harness), QStringLiteral("Yellow, blue, magenta."));
     QCOMPARE(SpokenCube(harness), TextForDrawnTiles(harness.VisibleCodes()));
 }
 

@@ -361,14 +361,22 @@ def press(name, said, strip=None):
     check(shows > 0 and told[shows - 1] == ("object:property-change:accessible-name", 0),
           "the report of '%s' showed without its name change first: %s" % (name, told))
     words = report.get_name()
+    if callable(said):
+        said = said()
     check(words.startswith(said), "'%s' was reported as: %s" % (name, words))
     strips = report_matches_screen(words, spoken, strip)
     check(strip is None or strips == 1, "'%s' was reported without its strip: %s" % (name, words))
     print("pressed '%s'; the cube reads as drawn; reported, %d strips as drawn: %s" % (name, strips, words))
 
 
+def briefs_of_cube():
+    """The faces in brief as the cube's name says them, without the faces' names: a whole-cube turn's report."""
+    unnamed = re.sub(r"(Top|left|right) ", "", cube.get_name())
+    return unnamed[:1].upper() + unnamed[1:]
+
+
 wait_until_the_game_sends_events()
-for name, said, strip in (("Row 2 to the right", "Left, ", ("Left", "row", 2)), ("Cube left to top", "Top ", None),
+for name, said, strip in (("Row 2 to the right", "Left, ", ("Left", "row", 2)), ("Cube left to top", briefs_of_cube, None),
                          ("Right column 3 down", "Top, ", ("Top", "row", 2)),
                          ("Start Over", "Back to the start, hints on.", None)):
     press(name, said, strip)

@@ -89,18 +89,18 @@ void WordingTest::eachActionOfAGameIsWorded()
 {
     // The two-move game by every kind of action, in order: a hint is named after the button of its move, the move
     // that wins says so first, a move of one's own the strip it brought into view, the first own move that the
-    // hints are off and the second not, a whole-cube turn the faces in brief.
+    // hints are off and the second not, a whole-cube turn the faces in brief in the picture's order, unnamed.
     using Step = std::function<void(Puzzle&)>;
     const std::vector<std::pair<Step, QString>> steps {
         {[](Puzzle&) {}, QStringLiteral("New game, 2 rotations. ") + TwoMoveStart},
         {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("Hint 1 of 2, Right column 2 down.")},
         {[](Puzzle& p) { p.ButtonSolve_Click(); }, QStringLiteral("You did it! Hint 2 of 2.")},
-        {[](Puzzle& p) { p.ButtonCube_Click(3); }, QStringLiteral("Top red, left yellow, right cyan.")},
+        {[](Puzzle& p) { p.ButtonCube_Click(3); }, QStringLiteral("Red, yellow, cyan.")},
         {[](Puzzle& p) { p.ButtonStartOver_Click(); }, QStringLiteral("Back to the start, hints on.")},
         {[](Puzzle& p) { p.ButtonFlip_Click(1); }, QStringLiteral("Left, 2 blue yellow blue. Hints off.")},
         {[](Puzzle& p) { p.ButtonFlip_Click(0); }, QStringLiteral("Left, 2 blue yellow blue.")},
         {[](Puzzle& p) { p.ButtonFlip_Click(16); }, QStringLiteral("Right, green.")},
-        {[](Puzzle& p) { p.ButtonCube_Click(0); }, QStringLiteral("Top mixed, left mixed, right mixed.")},
+        {[](Puzzle& p) { p.ButtonCube_Click(0); }, QStringLiteral("Mixed, mixed, mixed.")},
     };
     WordedGame game;
     for (const auto& [step, words] : steps) {
@@ -215,7 +215,13 @@ void WordingTest::summarySaysEachFaceBriefly()
 {
     QFETCH(CubeState, cube);
     QFETCH(QString, words);
-    QCOMPARE(CubeWording().Summary(CubeSight(cube)), words);
+    const CubeWording wording;
+    QCOMPARE(wording.Summary(CubeSight(cube)), words);
+    // Without the names, the same briefs in the same order.
+    QString unnamed = words;
+    unnamed.remove(QRegularExpression(QStringLiteral("(Top|left|right) ")));
+    unnamed[0] = unnamed[0].toUpper();
+    QCOMPARE(wording.Briefs(CubeSight(cube)), unnamed);
 }
 
 void WordingTest::turnButtonsAreNamedAsTheyMove_data()
