@@ -6,6 +6,7 @@
 //                                             48 codes and how many pixels of the tiles differ from the reference
 //                                             (at a fractional SCALE, 0 or 1: whether the edges are not crisp)
 //   quarvex_page_check pixels SHOT.png X,Y... the colours at those points of SHOT, as #rrggbb
+//   quarvex_page_check differing A.png B.png  how many pixels of two shots of one size differ
 //   quarvex_page_check after MOVE CODE...     the 48 visible codes after MOVE, 0 where a hidden face's tile lands
 #include "ClockRandomSource.h"
 #include "CubePicture.h"
@@ -186,6 +187,20 @@ int Pixels(const QStringList& arguments)
     return Print({{QStringLiteral("colours"), colours}});
 }
 
+// Every pixel, as a line of the About window is one pixel wide: a few sample points can miss all that moved.
+int Differing(const QStringList& arguments)
+{
+    const QImage first = QImage(arguments.at(0)).convertToFormat(QImage::Format_RGB32);
+    const QImage second = QImage(arguments.at(1)).convertToFormat(QImage::Format_RGB32);
+    if (first.isNull() || first.size() != second.size())
+        return 2;
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+    return Print({{QStringLiteral("differing"), differing}});
+}
+
 int After(const QStringList& arguments)
 {
     CubeState cube;
@@ -216,6 +231,8 @@ int main(int argc, char* argv[])
         return After(arguments.mid(1));
     if (command == QStringLiteral("pixels") && arguments.size() >= 2)
         return Pixels(arguments.mid(1));
+    if (command == QStringLiteral("differing") && arguments.size() == 3)
+        return Differing(arguments.mid(1));
     ClockRandomSource random;
     RecordingMessageBoxes boxes;
     RecordingAboutOpener about;
@@ -224,7 +241,8 @@ int main(int argc, char* argv[])
         return Layout(window);
     if (command == QStringLiteral("tiles") && (arguments.size() == 2 || arguments.size() == 3))
         return Tiles(window, arguments.at(1), arguments.value(2, QStringLiteral("1")).toDouble());
-    QTextStream(stderr) << "usage: quarvex_page_check layout | tiles SHOT.png [SCALE] | pixels SHOT.png X,Y... | after "
-                           "MOVE CODE... (48)\n";
+    QTextStream(stderr)
+        << "usage: quarvex_page_check layout | tiles SHOT.png [SCALE] | pixels SHOT.png X,Y... | differing "
+           "A.png B.png | after MOVE CODE... (48)\n";
     return 2;
 }

@@ -216,14 +216,11 @@ const cases = {
     await openMenu(game, "help");
     await game.key("a");
     await game.until(async () => (await game.middle()) !== grey, "the About window shows");
-    // The bouncing lines: two pictures of the window a moment apart differ, and Clear wipes them.
-    const grid = [];
-    for (let y = -40; y < 360; y += 10) for (let x = -20; x < 340; x += 10) grid.push([x, y]);
-    const aboutArea = () => game.colours(grid.filter(([x, y]) => x >= 0 && y >= 0 && x < 321 && y < 351));
-    const first = await aboutArea();
-    await sleep(600);
-    const later = await aboutArea();
-    expect(!same(first, later), "the About window's lines do not move");
+    // The bouncing lines: the picture changes as each is drawn, however late a busy machine runs the window's
+    // timer (every pixel is compared: a line is one pixel wide).
+    const first = await game.shot();
+    await game.until(async () => check("differing", first, await game.shot()).differing > 0,
+                     "the About window's lines move");
     await game.key("c", "Alt");
     await sleep(100);
     // Its OK closes it (Alt+O: Clear has the focus now), and the puzzle window answers again.
