@@ -584,5 +584,10 @@ Les options propres à Qt, comme -platform et -style, sont également acceptées
         <comment>the three faces in brief, top, left and right, without their names: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>%1, %2, %3.</translation>
     </message>
+    <message>
+        <source>like row %1</source>
+        <comment>a row of the picture&apos;s text that shows the colours of an earlier row of its face, not the one above it: %1 that row (1 or 2)</comment>
+        <translation>comme rangée %1</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -29,7 +30,9 @@ CubeWording::CubeWording()
       faces_ {PuzzleWindowText::tr("Top, %1.", "a strip of the top face that the listener knows: %1 its colours"),
               PuzzleWindowText::tr("Left, %1.", "a strip of the left face that the listener knows: %1 its colours"),
               PuzzleWindowText::tr("Right, %1.", "a strip of the right face that the listener knows: %1 its colours")},
-      same_(PuzzleWindowText::tr("same", "a row of the picture's text that shows the colours of the row above it"))
+      same_(PuzzleWindowText::tr("same", "a row of the picture's text that shows the colours of the row above it")),
+      likeRow_(PuzzleWindowText::tr("like row %1", "a row of the picture's text that shows the colours of an earlier "
+                                                   "row of its face, not the one above it: %1 that row (1 or 2)"))
 {
     longestColour_ = *std::max_element(colours_.begin(), colours_.end(),
                                        [](const QString& a, const QString& b) { return a.size() < b.size(); });
@@ -75,11 +78,20 @@ QString CubeWording::Full(const CubeSight& sight) const
     const QString longest = QStringList(4, longestColour_).join(QLatin1Char(' '));
     QStringList lines;
     for (const CubeSight::Face face : CubeSight::Faces) {
+        std::array<CubeSight::Colours, CubeSight::Size> rows {};
         for (int row = 0; row < CubeSight::Size; ++row) {
-            const CubeSight::Colours colours = sight.StripColours(face, CubeSight::Strip::Row, row);
-            const bool again = row > 0 && colours == sight.StripColours(face, CubeSight::Strip::Row, row - 1);
+            const CubeSight::Colours& colours = rows[static_cast<std::size_t>(row)] =
+                sight.StripColours(face, CubeSight::Strip::Row, row);
+            // A row said before is named as a repeat: the one above as "same", another by the row that said it,
+            // unless it is of one colour, whose word is shorter.
+            const auto earlier = static_cast<int>(std::find(rows.begin(), rows.begin() + row, colours) - rows.begin());
+            const bool oneColour = std::adjacent_find(colours.begin(), colours.end(), std::not_equal_to<>()) ==
+                                   colours.end();
+            const QString words = row > 0 && colours == rows[static_cast<std::size_t>(row - 1)] ? same_
+                                  : earlier < row && !oneColour ? likeRow_.arg(earlier + 1)
+                                                                : Colours(colours);
             const QString& frame = row == 0 ? firstRows_[Index(face)] : QStringLiteral("%1");
-            lines << frame.arg(again ? same_ : Colours(colours)).leftJustified(frame.arg(longest).size());
+            lines << frame.arg(words).leftJustified(frame.arg(longest).size());
         }
     }
     return lines.join(QLatin1Char('\n'));

@@ -8,13 +8,13 @@
 
 #include <array>
 
-// The cube in words, in the player's language, worded for the ear: the picture's text, which a screen reader
-// steps through line by line (the four rows of the top, the left and the right face, the face named on its first
-// row, a row like the one above it said "same"; the win is the window's own line), the three faces in brief ("Top
-// yellow, left almost magenta, right mixed."), and a strip by its face. A run of one colour is said once with its
-// count ("2 red, blue, green"). Every pattern is a whole sentence or clause with numbered places, so a language orders
-// its words as it needs; the engine only says which colours stand where. Its texts are the puzzle window's
-// (PuzzleWindowText).
+// The cube in words, in the player's language, worded for the ear: the picture's text, which a screen reader steps
+// through line by line (the four rows of the top, the left and the right face, the face named on its first row, a row
+// like the one above it said "same" and one like an earlier row "like row 1"; the win is the window's own line), the
+// three faces in brief ("Top yellow, left almost magenta, right mixed.", or without the names), and a strip by its
+// face. A run of one colour is said once with its count ("2 red blue green"). Every pattern is a whole sentence or
+// clause with numbered places, so a language orders its words as it needs; the engine only says which colours stand
+// where. Its texts are the puzzle window's (PuzzleWindowText).
 class CubeWording {
 public:
     // Translates the words once, in the language installed now.
@@ -50,5 +50,6 @@ private:
     std::array<QString, 3> firstRows_;
     std::array<QString, 3> faces_;
     QString same_;
+    QString likeRow_;
     QString longestColour_;
 };

@@ -62,15 +62,24 @@ QString RowWords(const std::array<int, 16>& face, std::size_t row)
 }
 
 // The text a reader should hear for the tiles as drawn: read back from the pixels, so words and picture agree.
-// Each row in words, a row like the one above "same", the face named on its first row.
+// Each row in words, a row like the one above "same", one of several colours like an earlier row "like row" and
+// that row, the face named on its first row.
 QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn)
 {
     QStringList lines;
     for (std::size_t face = 0; face < 3; ++face) {
         for (std::size_t row = 0; row < 4; ++row) {
             const auto* const tiles = drawn[face].data();
-            const bool again = row > 0 && std::equal(tiles + 4 * row, tiles + 4 * row + 4, tiles + 4 * (row - 1));
-            const QString words = again ? QStringLiteral("same") : RowWords(drawn[face], row);
+            const auto like = [&](std::size_t earlier) {
+                return std::equal(tiles + 4 * row, tiles + 4 * row + 4, tiles + 4 * earlier);
+            };
+            std::size_t earlier = 0;
+            while (earlier < row && !like(earlier))
+                ++earlier;
+            const bool oneColour = std::count(tiles + 4 * row, tiles + 4 * row + 4, tiles[4 * row]) == 4;
+            const QString words = row > 0 && like(row - 1)     ? QStringLiteral("same")
+                                  : earlier < row && !oneColour ? QStringLiteral("like row %1").arg(earlier + 1)
+                                                                : RowWords(drawn[face], row);
             lines << (row == 0 ? FaceNames[face] + ' ' + words : words);
         }
     }
@@ -131,7 +140,7 @@ std::array<QString, 4> RowCells(QStringList words)
 }
 
 // The tiles back from the picture's lines: four a face, the face's name first on its first, "same" for the row
-// above.
+// above and "like row" for an earlier one.
 SpokenFaces ParseSpoken(const QString& spoken)
 {
     SpokenFaces faces;
@@ -142,7 +151,12 @@ SpokenFaces ParseSpoken(const QString& spoken)
         QStringList words = lines[line].split(' ');
         if (row == 0)
             words.removeFirst();
-        faces[face][row] = words == QStringList {QStringLiteral("same")} ? faces[face][row - 1] : RowCells(words);
+        if (words == QStringList {QStringLiteral("same")})
+            faces[face][row] = faces[face][row - 1];
+        else if (words.size() == 3 && words[0] == QLatin1String("like") && words[1] == QLatin1String("row"))
+            faces[face][row] = faces[face][static_cast<std::size_t>(words[2].toInt() - 1)];
+        else
+            faces[face][row] = RowCells(words);
     }
     return faces;
 }

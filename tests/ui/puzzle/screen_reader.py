@@ -167,8 +167,8 @@ def screen_pixels():
 
 def drawn_text(cube, solved):
     """The cube's text as the pixels show it: each tile's fill read at its centre, a row in runs of one colour
-    (the count before the colour), two colours by turns the pair and "twice", a row like the one above "same", the
-    face named on its first row."""
+    (the count before the colour), two colours by turns the pair and "twice", a row like the one above "same", one
+    of several colours like an earlier row "like row" and that row, the face named on its first row."""
     extents = Atspi.Component.get_extents(cube, Atspi.CoordType.SCREEN)
     width, rgb = screen_pixels()
     lines = []
@@ -194,9 +194,11 @@ def drawn_text(cube, solved):
                 w if n == 1 else "%d %s" % (n, w) for n, w in runs)
             if len(runs) == 4 and words[:2] == words[2:]:
                 said = "%s %s twice" % (words[0], words[1])
-            if row > 0 and words == previous:
+            if row > 0 and words == earlier[-1]:
                 said = "same"
-            previous = words
+            elif row > 0 and words in earlier and len(runs) > 1:
+                said = "like row %d" % (earlier.index(words) + 1)
+            earlier = earlier + [words] if row > 0 else [words]
             lines.append("%s %s" % (face, said) if row == 0 else said)
     return "\n".join(lines)
 
@@ -234,7 +236,12 @@ def report_matches_screen(words, drawn, strip):
     for number, line in enumerate(drawn.split("\n")[:12]):
         face, row = FACES[number // 4], number % 4 + 1
         said = line.split(" ", 1)[1] if row == 1 else line
-        rows[(face, row)] = rows[(face, row - 1)] if said == "same" else tiles(said)
+        if said == "same":
+            rows[(face, row)] = rows[(face, row - 1)]
+        elif said.startswith("like row "):
+            rows[(face, row)] = rows[(face, int(said.split()[2]))]
+        else:
+            rows[(face, row)] = tiles(said)
     count = 0
     for sentence in words.split(". "):
         match = FACE_SENTENCE.fullmatch(sentence.rstrip("."))

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -74,6 +75,8 @@ private slots:
     void ownMoveNamesTheFaceItsLayerCameOnto_data();
     void ownMoveNamesTheFaceItsLayerCameOnto();
     void pictureLinesSayEachRowInRuns();
+    void pictureLinesNameARepeatedRow_data();
+    void pictureLinesNameARepeatedRow();
     void stripColoursAreSaidInRuns_data();
     void stripColoursAreSaidInRuns();
     void summarySaysEachFaceBriefly_data();
@@ -158,6 +161,44 @@ void WordingTest::pictureLinesSayEachRowInRuns()
     QCOMPARE(trimmed(mixed),
              QStringList({"Top yellow", "same", "3 cyan magenta", "yellow", "Left magenta", "same", "same", "blue",
                           "Right cyan green 2 cyan", "same", "same", "magenta green 2 magenta"}));
+}
+
+void WordingTest::pictureLinesNameARepeatedRow_data()
+{
+    // The left face's four rows, and its four lines: a row said before, not just above, is named by the row that
+    // said it; a one-colour row keeps its shorter word.
+    using Rows = std::array<CubeSight::Colours, 4>;
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QStringList>("lines");
+    const Int16 red = ColourCode::LightRed;
+    const Int16 blue = ColourCode::LightBlue;
+    const Int16 green = ColourCode::LightGreen;
+    const CubeSight::Colours runs {red, red, blue, green};
+    const CubeSight::Colours turns {red, blue, red, blue};
+    const CubeSight::Colours allBlue {blue, blue, blue, blue};
+    QTest::newRow("like row 1") << Rows {runs, allBlue, runs, allBlue}
+                                << QStringList {"Left 2 red blue green", "blue", "like row 1", "blue"};
+    QTest::newRow("like row 2") << Rows {allBlue, turns, runs, turns}
+                                << QStringList {"Left blue", "red blue twice", "2 red blue green", "like row 2"};
+    QTest::newRow("the row above first") << Rows {runs, runs, allBlue, runs}
+                                         << QStringList {"Left 2 red blue green", "same", "blue", "like row 1"};
+}
+
+void WordingTest::pictureLinesNameARepeatedRow()
+{
+    using Rows = std::array<CubeSight::Colours, 4>;
+    QFETCH(Rows, rows);
+    QFETCH(QStringList, lines);
+    CubeState cube = SolvedCube();
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            cube.SetCube(CubeSight::Shown(CubeSight::Face::Left), static_cast<Int16>(row * 4 + column),
+                         rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    }
+    QStringList left = CubeWording().Full(CubeSight(cube)).split('\n').mid(4, 4);
+    for (QString& line : left)
+        line = line.trimmed();
+    QCOMPARE(left, lines);
 }
 
 void WordingTest::stripColoursAreSaidInRuns_data()
