@@ -28,6 +28,11 @@ const QuarvexPage = (() => {
     const wanted = languages();
     document.documentElement.lang = (wanted[0] || "en").replace(/_/g, "-");
     QuarvexOffline.start();
+    // Alt pressed and let go alone goes to the game's menu bar, as on the desktop: Firefox would show its own menu
+    // bar, and the letter after it would open that bar's menu (F10 still shows it). Qt keeps the key itself.
+    stage.screen.addEventListener("keyup", (event) => {
+      if (event.key === "Alt") event.preventDefault();
+    }, true);
     const twin = document.getElementById("twin");
     // The game's module holds the twin's way back into the game once it runs.
     window.quarvexTwin = new QuarvexTwin(twin, stage.screen, {

@@ -4,7 +4,7 @@
 
 const fs = require('fs');
 const http = require('http');
-const { spawn } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const path = require('path');
 
 const SKIP = 77;
@@ -95,43 +95,74 @@ const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 // Without these Chromium reaches for the network at start, which a machine without one refuses.
 const quiet = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'];
 
-// Debian's Chromium, headless, drawing WebGL in software.
-async function chromium() {
+// Debian's Chromium, drawing WebGL in software: headless, or in a window on `display`.
+async function chromium(display = null) {
   const browserPath = process.env.QUARVEX_CHROMIUM || executable('chromium');
   if (!browserPath)
     skip('no chromium (Debian package chromium)');
   return puppeteer().launch({
     executablePath: browserPath,
-    headless: true,
-    args: [...sandbox, ...quiet, '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    headless: !display,
+    env: display ? { ...process.env, DISPLAY: display.display } : process.env,
+    args: [...sandbox, ...quiet, '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           ...(display ? ['--window-size=1200,1000'] : [])],
   });
 }
 
-// A virtual X server on a display it picks itself, for a browser driven headful.
-function virtualDisplay() {
+// A virtual X server on a display it picks itself, for a browser driven headful; with `windowManager`, openbox runs
+// on it too, as on a player's desktop, and xdotool must be there to press keys.
+function virtualDisplay({ windowManager = false } = {}) {
+  if (windowManager)
+    for (const tool of ['openbox', 'xdotool', 'xprop'])
+      if (!executable(tool))
+        skip(`no ${tool} installed, which the keys through X need`);
   return new Promise((resolve, reject) => {
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-    xvfb.on('error', () => skip('no Xvfb installed, which Firefox is driven on'));
+    xvfb.on('error', () => skip('no Xvfb installed, which the browser is driven on'));
     let number = '';
-    xvfb.stdio[3].on('data', (chunk) => {
+    xvfb.stdio[3].on('data', async (chunk) => {
       number += chunk;
-      if (number.includes('\n'))
-        resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
+      if (!number.includes('\n'))
+        return;
+      const display = `:${number.trim()}`;
+      const env = { ...process.env, DISPLAY: display };
+      const manager = windowManager ? spawn('openbox', [], { env, stdio: 'ignore' }) : null;
+      const stop = () => {
+        if (manager)
+          manager.kill();
+        xvfb.kill();
+      };
+      // A window mapped before the window manager is up is never given the focus.
+      while (manager && !execFileSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env, encoding: 'utf8' })
+        .includes('window id')) {
+        if (manager.exitCode !== null) {
+          stop();
+          reject(new Error(`openbox ended (${manager.exitCode})`));
+          return;
+        }
+        await sleep(100);
+      }
+      resolve({ display, stop });
     });
     xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
   });
 }
 
 // Debian's Firefox ESR over WebDriver BiDi, headful on `display` (headless it has no WebGL), with Mesa's software
-// renderer.
-async function firefox(display) {
+// renderer. `inWindow`: in a real window that has the focus only when the window manager gives it, as a player's
+// (Firefox takes MOZ_HEADLESS set at all, even empty, for headless, and puppeteer has it take every window as
+// focused).
+async function firefox(display, { inWindow = false } = {}) {
   const browserPath = process.env.QUARVEX_FIREFOX || executable('firefox-esr');
   if (!browserPath)
     skip('no firefox-esr (Debian package firefox-esr)');
-  return puppeteer().launch({ browser: 'firefox', executablePath: browserPath, headless: false,
-                              env: { ...process.env, DISPLAY: display.display, MOZ_HEADLESS: '' },
-                              extraPrefsFirefox: { 'webgl.force-enabled': true } });
+  const env = { ...process.env, DISPLAY: display.display, MOZ_HEADLESS: '' };
+  if (inWindow)
+    delete env.MOZ_HEADLESS;
+  return puppeteer().launch({ browser: 'firefox', executablePath: browserPath, headless: false, env,
+                              extraPrefsFirefox: { 'webgl.force-enabled': true,
+                                                   ...(inWindow ? { 'focusmanager.testmode': false } : {}) } });
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -14,6 +14,7 @@ const options = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 process.env.QUARVEX_NPM_DIR = options.npm;
 const { chromium, firefox, serve, skip, sleep, virtualDisplay } = require("./page_browser");
+const { XKeyboard } = require("./x_keyboard");
 
 if (!["chromium", "firefox"].includes(options.browser)) skip(`no browser named ${options.browser}`);
 if (!fs.existsSync(options.check)) skip(`${options.check} is missing: build the desktop tree's tests first`);
@@ -29,9 +30,11 @@ function check(...args) {
 const layout = check("layout");
 
 class Game {
-  constructor(page, base) {
+  // `keyboard`: an XKeyboard for a player's key presses, else puppeteer's straight to the page.
+  constructor(page, base, keyboard = null) {
     this.page = page;
     this.base = base;
+    this.keyboard = keyboard;
     this.ratio = 1;
   }
 
@@ -39,8 +42,8 @@ class Game {
     this.ratio = ratio;
     await this.page.setViewport({ width, height, deviceScaleFactor: ratio });
     await this.page.evaluateOnNewDocument((list) => {
-      Object.defineProperty(navigator, "languages", { get: () => list });
-      Object.defineProperty(navigator, "language", { get: () => list[0] });
+      Object.defineProperty(navigator, "languages", { get: () => list, configurable: true });
+      Object.defineProperty(navigator, "language", { get: () => list[0], configurable: true });
     }, languages);
     await this.page.goto(this.base + query);
     await this.shown();
@@ -98,6 +101,12 @@ class Game {
   }
 
   async key(name, modifier) {
+    if (this.keyboard) {
+      // A key for the page while the browser's window is not the active one would go elsewhere.
+      await this.until(async () => this.keyboard.activate(browserTitle[options.browser]), "the browser's window is active");
+      this.keyboard.press(name, modifier);
+      return;
+    }
     if (modifier) await this.page.keyboard.down(modifier);
     await this.page.keyboard.press(name);
     if (modifier) await this.page.keyboard.up(modifier);
@@ -130,6 +139,15 @@ function expect(condition, message) {
 }
 
 const same = (a, b) => a.join() === b.join();
+// The browser's window while it shows the page: its title is the page's, then the browser's name.
+const browserTitle = { chromium: "^Quarvex - Chromium$", firefox: "^Quarvex — Mozilla Firefox$" };
+// The cases whose keys are a player's, pressed through the X server.
+const byX = new Set(["keys-by-x"]);
+// The game's access keys in English and in German, whose Alt+V (Start Over) is Firefox's View menu.
+const accessKeys = [
+  { language: "en", file: "f", help: "h", howToPlay: "h", hint: "n", startOver: "s" },
+  { language: "de", file: "d", help: "h", howToPlay: "s", hint: "n", startOver: "v" },
+];
 const menuBar = { file: [20, 9], help: [54, 9] };
 // A point that each menu covers once it is open, and the client area's grey shows while it is shut.
 const menuArea = { file: [30, 40], help: [70, 40] };
@@ -265,6 +283,40 @@ const cases = {
     await game.codesAfter(() => game.key("s", "Alt"), "Alt+S starts over");
   },
 
+  // A player's keys, which the browser sees first: each must reach the game, not the browser's own menus.
+  async "keys-by-x"(game) {
+    const shows = (name) => async () => (await game.colours([menuArea[name]]))[0] !== grey;
+    const shut = (name) => async () => (await game.colours([menuArea[name]]))[0] === grey;
+    for (const keys of accessKeys) {
+      const say = (what) => `${keys.language}: ${what}`;
+      await game.open({ query: `?lang=${keys.language}` });
+      const start = (await game.tiles()).codes;
+      await game.key(keys.file, "Alt");
+      await game.until(shows("file"), say(`Alt+${keys.file} opens the File menu`));
+      await game.key("Escape");
+      await game.until(shut("file"), say("Escape closes the File menu"));
+      await game.key(keys.help, "Alt");
+      await game.until(shows("help"), say(`Alt+${keys.help} opens the Help menu`));
+      await game.key(keys.howToPlay);
+      await game.until(async () => (await game.middle()) !== grey, say(`${keys.howToPlay} opens How to Play`));
+      await game.key("Enter");
+      await game.until(async () => (await game.middle()) === grey, say("Return closes How to Play"));
+      // Alt alone, then a letter: the page gets the letter, as the game's menu bar does on the desktop (Firefox
+      // would show its own menu bar and open its Edit menu by E). E opens none of the game's menus.
+      await game.page.evaluate(() => {
+        window.keysHeard = [];
+        document.addEventListener("keydown", (event) => window.keysHeard.push(event.key), true);
+      });
+      await game.key("Alt");
+      await game.key("e");
+      await game.until(async () => game.page.evaluate(() => window.keysHeard.includes("e")),
+                       say("the page gets the E after Alt alone"));
+      await game.codesAfter(() => game.key(keys.hint, "Alt"), say(`Alt+${keys.hint} gives a hint`));
+      const back = await game.codesAfter(() => game.key(keys.startOver, "Alt"), say(`Alt+${keys.startOver} starts over`));
+      expect(same(back, start), say(`Alt+${keys.startOver} did not bring back the start`));
+    }
+  },
+
   async language(game) {
     await game.open({ languages: ["fr-CA", "de-DE", "en"] });
     const text = await endedText(game);
@@ -330,8 +382,10 @@ for (const ratio of [1.25, 1.5, 2]) {
     process.exit(2);
   }
   const server = await serve(options.page);
-  const display = options.browser === "firefox" ? await virtualDisplay() : null;
-  const browser = display ? await firefox(display) : await chromium();
+  const playersKeys = byX.has(options.case);
+  const display = options.browser === "firefox" || playersKeys ? await virtualDisplay({ windowManager: playersKeys }) : null;
+  const browser = options.browser === "firefox" ? await firefox(display, { inWindow: playersKeys })
+                                                : await chromium(playersKeys ? display : null);
   let status = 0;
   try {
     const page = await browser.newPage();
@@ -343,7 +397,7 @@ for (const ratio of [1.25, 1.5, 2]) {
     page.on("response", (response) => {
       if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
     });
-    await run(new Game(page, server.url));
+    await run(new Game(page, server.url, playersKeys ? new XKeyboard(display) : null));
     if (problems.length) throw new Error(problems.join("\n"));
     console.log(`${options.browser} ${options.case}: passed`);
   } catch (error) {
