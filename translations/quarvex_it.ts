@@ -565,21 +565,6 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <translation>%1 %2 due volte</translation>
     </message>
     <message>
-        <source>Top, %1.</source>
-        <comment>a strip of the top face that the listener knows: %1 its colours</comment>
-        <translation>Sopra, %1.</translation>
-    </message>
-    <message>
-        <source>Left, %1.</source>
-        <comment>a strip of the left face that the listener knows: %1 its colours</comment>
-        <translation>Sinistra, %1.</translation>
-    </message>
-    <message>
-        <source>Right, %1.</source>
-        <comment>a strip of the right face that the listener knows: %1 its colours</comment>
-        <translation>Destra, %1.</translation>
-    </message>
-    <message>
         <source>%1, %2, %3.</source>
         <comment>the three faces in brief, top, left and right, without their names: each place a colour word, almost or half a colour, or the word for mixed</comment>
         <translation>%1, %2, %3.</translation>
@@ -588,6 +573,21 @@ Sono accettate anche le opzioni proprie di Qt, come -platform e -style.</transla
         <source>like row %1</source>
         <comment>a row of the picture&apos;s text that shows the colours of an earlier row of its face, not the one above it: %1 that row (1 or 2)</comment>
         <translation>come riga %1</translation>
+    </message>
+    <message>
+        <source>Top, %1.</source>
+        <comment>the strip a move&apos;s layer brought onto the top face: %1 its colours</comment>
+        <translation>Sopra, %1.</translation>
+    </message>
+    <message>
+        <source>Left, %1.</source>
+        <comment>the strip a move&apos;s layer brought onto the left face: %1 its colours</comment>
+        <translation>Sinistra, %1.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <comment>the strip a move&apos;s layer brought onto the right face: %1 its colours</comment>
+        <translation>Destra, %1.</translation>
     </message>
 </context>
 </TS>

@@ -27,9 +27,10 @@ CubeWording::CubeWording()
       firstRows_ {PuzzleWindowText::tr("Top %1", "the picture's line of the top face's first row: %1 its colours"),
                   PuzzleWindowText::tr("Left %1", "the picture's line of the left face's first row: %1 its colours"),
                   PuzzleWindowText::tr("Right %1", "the picture's line of the right face's first row: %1 its colours")},
-      faces_ {PuzzleWindowText::tr("Top, %1.", "a strip of the top face that the listener knows: %1 its colours"),
-              PuzzleWindowText::tr("Left, %1.", "a strip of the left face that the listener knows: %1 its colours"),
-              PuzzleWindowText::tr("Right, %1.", "a strip of the right face that the listener knows: %1 its colours")},
+      faces_ {
+          PuzzleWindowText::tr("Top, %1.", "the strip a move's layer brought onto the top face: %1 its colours"),
+          PuzzleWindowText::tr("Left, %1.", "the strip a move's layer brought onto the left face: %1 its colours"),
+          PuzzleWindowText::tr("Right, %1.", "the strip a move's layer brought onto the right face: %1 its colours")},
       same_(PuzzleWindowText::tr("same", "a row of the picture's text that shows the colours of the row above it")),
       likeRow_(PuzzleWindowText::tr("like row %1", "a row of the picture's text that shows the colours of an earlier "
                                                    "row of its face, not the one above it: %1 that row (1 or 2)"))
@@ -85,8 +86,8 @@ QString CubeWording::Full(const CubeSight& sight) const
             // A row said before is named as a repeat: the one above as "same", another by the row that said it,
             // unless it is of one colour, whose word is shorter.
             const auto earlier = static_cast<int>(std::find(rows.begin(), rows.begin() + row, colours) - rows.begin());
-            const bool oneColour = std::adjacent_find(colours.begin(), colours.end(), std::not_equal_to<>()) ==
-                                   colours.end();
+            const bool oneColour =
+                std::adjacent_find(colours.begin(), colours.end(), std::not_equal_to<>()) == colours.end();
             const QString words = row > 0 && colours == rows[static_cast<std::size_t>(row - 1)] ? same_
                                   : earlier < row && !oneColour ? likeRow_.arg(earlier + 1)
                                                                 : Colours(colours);
@@ -142,11 +143,11 @@ QString CubeWording::Summary(const CubeSight& sight) const
 
 QString CubeWording::Briefs(const CubeSight& sight) const
 {
-    QString briefs = PuzzleWindowText::tr("%1, %2, %3.",
-                                          "the three faces in brief, top, left and right, without their names: each "
-                                          "place a colour word, almost or half a colour, or the word for mixed")
-                         .arg(FaceBrief(sight, CubeSight::Face::Top), FaceBrief(sight, CubeSight::Face::Left),
-                              FaceBrief(sight, CubeSight::Face::Right));
+    QString briefs =
+        PuzzleWindowText::tr("%1, %2, %3.", "the three faces in brief, top, left and right, without their names: each "
+                                            "place a colour word, almost or half a colour, or the word for mixed")
+            .arg(FaceBrief(sight, CubeSight::Face::Top), FaceBrief(sight, CubeSight::Face::Left),
+                 FaceBrief(sight, CubeSight::Face::Right));
     // A sentence starts with a capital, whatever word starts it.
     briefs[0] = briefs[0].toUpper();
     return briefs;
