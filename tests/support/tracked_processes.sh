@@ -15,22 +15,21 @@ process_start() {
   echo "${fields[19]}"
 }
 
-# Ends process $1 when the test ends, if it is still the process it was.
+# Ends process $1 when the test ends, if it is still the process it was, by signal $2 (TERM where none is given).
 track_pid() {
-  tracked_processes+=("$1:$(process_start "$1")")
+  tracked_processes+=("$1:$(process_start "$1"):${2:-}")
 }
 
 # Ends each tracked process that still runs, the last started first (a server after its clients), and waits for
 # those this shell started.
 end_tracked_processes() {
-  local entry pid i
+  local pid start signal i
   local ended=()
   for ((i = ${#tracked_processes[@]} - 1; i >= 0; i--)); do
-    entry=${tracked_processes[i]}
-    pid=${entry%%:*}
-    [ "${entry#*:}" = "$(process_start "$pid")" ] && [ -n "${entry#*:}" ] || continue
-    kill "$pid" 2>/dev/null && ended+=("$pid")
-  done
+    IFS=: read -r pid start signal <<<"${tracked_processes[i]}"
+    [ -n "$start" ] && [ "$start" = "$(process_start "$pid")" ] || continue
+    kill -s "${signal:-TERM}" "$pid" && ended+=("$pid")
+  done 2>/dev/null
   # What the programs write as they end must not land in a folder that is being removed.
-  for pid in "${ended[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${ended[@]}"; do wait "$pid" || true; done 2>/dev/null
 }

@@ -24,6 +24,18 @@ track_pid "$own"
 sleep 60 &
 stranger=$!
 tracked_processes+=("$stranger:$(($(process_start "$stranger") - 1))")
+# A process that SIGTERM does not end (as a window manager stuck in its own handler of it), tracked with the signal
+# that does: ended by that, where it would have kept the clean-up waiting and then done its work.
+# (It ignores SIGTERM from its start: a disposition set to ignore is inherited.)
+outlived=$(mktemp -u)
+trap '' TERM
+(
+  sleep 5
+  : >"$outlived"
+) >/dev/null 2>&1 &
+stubborn=$!
+trap - TERM
+track_pid "$stubborn" KILL
 # Ended before the test tracked it: nothing to end.
 true &
 gone=$!
@@ -33,6 +45,8 @@ track_pid "$gone"
 end_tracked_processes
 check "a tracked process still running" "$(runs "$own")" ended
 check "another program on a tracked process's pid" "$(runs "$stranger")" running
+check "a tracked process that ignores SIGTERM" "$([ -e "$outlived" ] && echo "ended by itself" || echo "ended")" ended
+rm -f "$outlived"
 kill "$stranger"
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: only the tracked processes that still run are ended"

@@ -223,11 +223,14 @@ case "$window_manager" in
     wm_bus=$(env "${wm_settings[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)
     track_pid "${wm_bus##*$'\n'}"
     env "${wm_settings[@]}" DBUS_SESSION_BUS_ADDRESS="${wm_bus%%$'\n'*}" xfwm4 --compositor=off >"$wm_log" 2>&1 &
+    # Its SIGTERM handler quits the main loop, which takes the loop's lock: a SIGTERM that lands while the loop
+    # holds it leaves xfwm4 waiting for itself, and the clean-up for xfwm4, for ever. It keeps nothing to save.
+    window_manager_signal=KILL
     ;;
   *) fail "unknown window manager '$window_manager'" ;;
 esac
 window_manager_pid=$!
-track_pid $window_manager_pid
+track_pid $window_manager_pid "${window_manager_signal:-}"
 # A window mapped before the window manager is up is adopted without the focus, so it is never activated: wait
 # until it announces itself, however long a loaded machine takes to start it.
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
