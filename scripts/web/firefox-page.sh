@@ -20,15 +20,16 @@ trap cleanup EXIT
 # Ended by the rig: the browser and the server go too (a signal interrupts the wait below).
 trap exit TERM INT
 
-python3 -m http.server 0 --bind 127.0.0.1 --directory "$page" >"$work/server.log" 2>&1 &
+# Unbuffered: the line that names the port is written as the server starts, not when its buffer fills.
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$page" >"$work/server.log" 2>&1 &
 server=$!
 port=
-for _ in $(seq 100); do
-  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -n 1)
-  [ -n "$port" ] && break
+# However long a busy machine takes to start it, while it runs.
+until [ -n "$port" ]; do
+  kill -0 "$server" 2>/dev/null || { echo "firefox-page.sh: the page's server ended: $(cat "$work/server.log")" >&2; exit 1; }
   sleep 0.1
+  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -n 1)
 done
-[ -n "$port" ] || { echo "firefox_page.sh: the page's server did not start" >&2; exit 1; }
 
 mkdir "$work/profile"
 # A first start without questions, pages or updates of its own, and with the page's WebGL on the software renderer.
