@@ -1,6 +1,6 @@
 // Starts the game in the page: the languages it is to speak, the box Qt draws its screen in, at least as large as
 // the puzzle window once the game knows its size, the accessible twin (twin.js) and the service worker (offline.js),
-// and the page's words once the game has ended.
+// the frames of its dialogs (dialog-frames.js) and the page's words once the game has ended.
 "use strict";
 
 const QuarvexPage = (() => {
@@ -9,6 +9,7 @@ const QuarvexPage = (() => {
     game: document.getElementById("game"),
     screen: document.getElementById("screen"),
     shadow: document.getElementById("shadow"),
+    frames: document.getElementById("frames"),
     ended: document.getElementById("ended"),
   };
 
@@ -39,6 +40,7 @@ const QuarvexPage = (() => {
       press: (id) => module.quarvexTwinPress(id),
       focus: (id) => module.quarvexTwinFocus(id),
     });
+    const frames = new QuarvexDialogFrames(stage.frames, (id) => module.quarvexDialogClose(id));
     const module = {
       qtContainerElements: [stage.screen],
       // Qt's points at the desktop's 96 dots per inch, so the captions have the desktop's sizes.
@@ -59,6 +61,9 @@ const QuarvexPage = (() => {
         setTimeout(() => module.qtResizeAllScreens(null));
         QuarvexOffline.gameLoaded();
       },
+      quarvexDialogTitleHeight: frames.titleHeight,
+      quarvexDialogPlaced: (...where) => frames.placed(...where),
+      quarvexDialogClosed: (id) => frames.closed(id),
       quarvexEnded(text, again) {
         stage.game.hidden = true;
         twin.hidden = true;
