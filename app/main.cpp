@@ -1,19 +1,13 @@
-#include "ClockRandomSource.h"
+#include "AboutParts.h"
 #include "CommandLine.h"
 #include "CommandLineReply.h"
 #include "DisplayCheck.h"
-#include "FontSubstitutes.h"
-#include "MainWindowShow.h"
-#include "ModalAboutOpener.h"
+#include "GameSession.h"
 #include "ProductInfo.h"
-#include "QtMessageBoxes.h"
-#include "QuarvexBas.h"
-#include "ScreenReaderReach.h"
 #include "SystemDisplayServers.h"
 #include "Translations.h"
-#include "frmQuarvex.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
@@ -48,17 +42,6 @@ std::optional<int> StatusBeforeStart(int& argc, char** argv)
     return std::nullopt;
 }
 
-// The error report shows its boxes through the program's one set of message boxes while this lives.
-class ReportBoxesInstalled final {
-public:
-    explicit ReportBoxesInstalled(MessageBoxes& boxes) { QuarvexBas::InstallMessageBoxes(&boxes); }
-    ~ReportBoxesInstalled() { QuarvexBas::InstallMessageBoxes(nullptr); }
-    ReportBoxesInstalled(const ReportBoxesInstalled&) = delete;
-    ReportBoxesInstalled& operator=(const ReportBoxesInstalled&) = delete;
-    ReportBoxesInstalled(ReportBoxesInstalled&&) = delete;
-    ReportBoxesInstalled& operator=(ReportBoxesInstalled&&) = delete;
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -68,23 +51,6 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = StatusBeforeStart(argc, argv))
         return *status;
 
-    KeepReachableByScreenReaders();
-    // Qt takes its own options (-platform, -style…) out of the arguments here.
-    QApplication app(argc, argv);
-    // Wayland desktops find the window's entry, its name and icon by this id, before the window is shown.
-    QGuiApplication::setDesktopFileName(ProductInfo::DesktopEntryId());
-    // Before any widget exists, so every caption picks up the stand-in fonts.
-    InstallFontSubstitutes();
-    // Before any widget exists too, so every caption is set in the player's language.
-    Translations::InstallForSystem();
-
-    // The two windows know nothing of each other: the puzzle window opens the About window through `about`.
-    ClockRandomSource random;
-    QtMessageBoxes boxes;
-    const ReportBoxesInstalled reportBoxes(boxes);
-    ModalAboutOpener about(random);
-    frmQuarvex window(random, boxes, about);
-    ShowMainWindow(window);
-    // Closing the window closes the last one, which ends the event loop with 0.
-    return QApplication::exec();
+    AboutParts aboutParts;
+    return GameSession::Run(argc, argv, aboutParts);
 }

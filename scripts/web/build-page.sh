@@ -3,7 +3,8 @@
 # build/ (it draws the page's icon), then build-web/ with the web preset; prints the page's folder,
 # build-web/page/. With --tests it also installs puppeteer-core, which the browser tests drive the browsers with,
 # into the npm cache outside the work tree (QUARVEX_NPM_DIR, default ~/.cache/quarvex/npm), and builds the desktop
-# tests' quarvex_twin_scene and quarvex_page_check in build/ (a build/ made here is then the test preset's).
+# tests' quarvex_twin_scene and quarvex_page_check in build/ (a build/ made here is then the test preset's), and the
+# page the error box's case opens, around the game with failing parts.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/common.sh
@@ -40,5 +41,7 @@ export QUARVEX_QT_WEB_PREFIX
     cmake --preset web
   fi
   cmake --build --preset web -j "$jobs"
+  # The page around the game with failing parts, for the error box's case.
+  [ "${1:-}" != --tests ] || cmake --build --preset web --target quarvex_failing_about_page -j "$jobs"
 } >&2
 echo "$QUARVEX_ROOT/build-web/page"

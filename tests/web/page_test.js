@@ -168,6 +168,124 @@ async function endedText(game) {
   return game.page.evaluate(() => document.getElementById("ended-text").textContent);
 }
 
+// The dialog the page frames (dialog-frames.js), once it is there: its title bar's words, the title bar's and the
+// frame's rectangles, and the dialog's inside below the title bar, in CSS pixels of the page.
+async function dialogFrame(game) {
+  await game.page.waitForSelector(".dialog-frame", { timeout: 10000 });
+  return game.page.evaluate(() => {
+    const frames = document.querySelectorAll(".dialog-frame");
+    const frame = frames[frames.length - 1];
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    };
+    const bar = box(frame.querySelector(".dialog-title"));
+    const outer = box(frame);
+    return { count: frames.length, title: frame.querySelector(".dialog-title span").textContent, bar, outer,
+             close: box(frame.querySelector(".dialog-close")),
+             inside: { x: outer.x, y: bar.y + bar.height, width: outer.width, height: outer.y + outer.height - bar.y - bar.height } };
+  });
+}
+
+// Points of the page on the rings `from` to `to` CSS pixels outside a rectangle (negative: inside it), every 2 pixels.
+function ring(r, from, to) {
+  const points = [];
+  for (let d = from; d <= to; ++d) {
+    for (let x = r.x - d; x < r.x + r.width + d; x += 2) points.push([x, r.y - d - 1], [x, r.y + r.height + d]);
+    for (let y = r.y - d; y < r.y + r.height + d; y += 2) points.push([r.x - d - 1, y], [r.x + r.width + d, y]);
+  }
+  return points;
+}
+
+// A screenshot of the whole page, the page's frames of the dialogs left out when `bare`, as a file.
+async function pageShot(game, bare = false) {
+  const frames = (visibility) => game.page.evaluate((v) => { document.getElementById("frames").style.visibility = v; },
+                                                    visibility);
+  if (bare) await frames("hidden");
+  const file = path.join(scratch, `page-${Date.now()}-${Math.random().toString(16).slice(2)}.png`);
+  await game.page.screenshot({ path: file });
+  if (bare) await frames("");
+  return file;
+}
+
+// The colours of a page's screenshot at page points (CSS pixels).
+function coloursIn(game, file, points) {
+  return check("pixels", file, ...points.map(([x, y]) => `${Math.round(x * game.ratio)},${Math.round(y * game.ratio)}`))
+    .colours;
+}
+
+// The page's frame of the dialog that `open` opens over the puzzle window: Qt's own title bar is gone (nothing of
+// Qt's is drawn around the dialog's inside, the title bar's band included), the dialog's inside is where the page
+// frames it, the page's title bar on its top edge, the two together centred on the puzzle window, with `title`; a
+// click on the title bar reaches nothing behind it. Returns the frame, the dialog still open.
+async function checkFrame(game, open, title) {
+  const before = await pageShot(game);
+  await open();
+  const frame = await dialogFrame(game);
+  expect(frame.count === 1, `${frame.count} dialog frames for one dialog`);
+  expect(frame.title === title, `the title bar says "${frame.title}", not "${title}"`);
+  expect(frame.bar.height >= 16 && Math.abs(frame.bar.y - frame.outer.y) < 0.5 &&
+         Math.abs(frame.bar.width - frame.outer.width) < 0.5, `the title bar ${JSON.stringify(frame.bar)} is not on top`);
+  const centre = (r) => [r.x + r.width / 2, r.y + r.height / 2];
+  const [fx, fy] = centre(frame.outer);
+  const [wx, wy] = centre(game.rect);
+  expect(Math.abs(fx - wx) <= 1 && Math.abs(fy - wy) <= 1,
+         `the dialog ${JSON.stringify(frame.outer)} is not centred on the puzzle window ${JSON.stringify(game.rect)}`);
+  // Qt draws the dialog's inside exactly there: just outside it, the title bar's band included, the page and the
+  // puzzle window show as before; just inside it, the dialog, on every side.
+  const r = frame.inside;
+  // Whether the dialog shows over what was there: most points just inside its edge differ from before.
+  const inner = ring(r, -4, -4);
+  const innerBefore = coloursIn(game, before, inner);
+  const covers = (file) => coloursIn(game, file, inner).filter((colour, i) => colour !== innerBefore[i]).length >
+                           inner.length / 2;
+  await game.until(async () => covers(await pageShot(game, true)), "the dialog is drawn");
+  const now = await pageShot(game, true);
+  const band = [];
+  for (let y = r.y - frame.bar.height; y < r.y - 1; y += 2)
+    for (let x = r.x; x < r.x + r.width; x += 4) band.push([x, y]);
+  const around = ring(r, 1, 3).concat(band);
+  const was = coloursIn(game, before, around);
+  const is = coloursIn(game, now, around);
+  const drawn = around.filter((_, i) => was[i] !== is[i]);
+  expect(drawn.length === 0, `Qt draws around the dialog, at ${drawn.slice(0, 8).map((p) => p.join()).join(" ")}`);
+  const edges = {
+    top: ring(r, -1, -1).filter(([, y]) => y === r.y), bottom: ring(r, -1, -1).filter(([, y]) => y === r.y + r.height - 1),
+    left: ring(r, -1, -1).filter(([x]) => x === r.x), right: ring(r, -1, -1).filter(([x]) => x === r.x + r.width - 1),
+  };
+  for (const [side, points] of Object.entries(edges)) {
+    const wasOn = coloursIn(game, before, points);
+    const isOn = coloursIn(game, now, points);
+    expect(points.length > 0 && points.some((_, i) => wasOn[i] !== isOn[i]),
+           `the dialog's ${side} edge is not drawn where the page frames it`);
+  }
+  // A click on the title bar, over the puzzle window, reaches nothing behind it: the dialog stays over the window.
+  await game.page.mouse.click(frame.bar.x + frame.bar.width / 3, frame.bar.y + frame.bar.height / 2);
+  await sleep(300);
+  expect((await dialogFrame(game)).count === 1, "a click on the title bar closed the dialog");
+  expect(covers(await pageShot(game, true)), "a click on the title bar raised the puzzle window over the dialog");
+  return frame;
+}
+
+// Closes the framed dialog by the page's close button, and waits until it has gone.
+async function closeByTitleBar(game) {
+  const frame = await dialogFrame(game);
+  await game.page.mouse.click(frame.close.x + frame.close.width / 2, frame.close.y + frame.close.height / 2);
+  await game.page.waitForFunction(() => !document.querySelector(".dialog-frame"), { timeout: 10000 });
+}
+
+// The game answers after a dialog: a layer click turns a layer.
+async function answers(game, what) {
+  await game.codesAfter(() => game.click("ButtonFlip(2)"), `the puzzle window answers after ${what}`);
+}
+
+// Opens a dialog from the Help menu in any language: "first" How to Play, "last" About.
+async function openByHelp(game, item) {
+  await openMenu(game, "help");
+  await game.key(item === "first" ? "ArrowDown" : "ArrowUp");
+  await game.key("Enter");
+}
+
 const cases = {
   async window(game) {
     await game.open();
@@ -362,6 +480,40 @@ const cases = {
     });
     expect(icon.status === 200 && icon.type === "image/svg+xml" && icon.text.includes("<svg"), "no SVG icon");
   },
+
+  // The page built around a game whose About window fails while it loads (quarvex_failing_about): the real error
+  // report's box over the puzzle window, in the page's frame, modal, with its text, and closed by OK (mouse and
+  // Space), by Return and by the title bar's close; the game answers after each.
+  async "error-box"(game) {
+    for (const [query, title] of [["", "Quarvex - Error"], ["?lang=de", "Quarvex – Fehler"]]) {
+      await game.open({ query });
+      for (const close of ["click", " ", "Enter", "title bar"]) {
+        const before = (await game.tiles()).codes.join();
+        const frame = await checkFrame(game, () => openByHelp(game, "last"), title);
+        const text = await game.page.$eval("#twin section[role=dialog]", (section) => section.textContent);
+        expect(text.includes("frmAbout") && text.includes("Form_Load"), `the box does not name the procedure: "${text}"`);
+        // Modal: a click on the puzzle window's Next Hint, in sight below the box, gives no hint.
+        const [sx, sy] = layout.controls.ButtonSolve;
+        expect(game.rect.y + sy > frame.outer.y + frame.outer.height, "Next Hint is behind the box");
+        await game.click("ButtonSolve");
+        await sleep(300);
+        if (close === "click") {
+          // Its one button, OK, in the box's bottom right corner.
+          const r = frame.inside;
+          await game.page.mouse.click(r.x + r.width - 11 - 38, r.y + r.height - 11 - 11);
+        } else if (close === "title bar") {
+          await closeByTitleBar(game);
+        } else {
+          await game.key(close);
+        }
+        await game.page.waitForFunction(() => !document.querySelector(".dialog-frame"), { timeout: 10000 });
+        await game.until(async () => (await game.tiles()).differing === 0, `the box has gone after ${close}`);
+        expect((await game.tiles()).codes.join() === before, "a click behind the box turned a layer");
+        await answers(game, `the box closed by ${close}`);
+        await game.codesAfter(() => game.click("ButtonStartOver"), "Start Over turns the cube back");
+      }
+    }
+  },
 };
 
 // Crisp at the device pixel ratios of browser zoom and high-DPI screens: the tiles as the reference draws them at
@@ -372,6 +524,25 @@ for (const ratio of [1.25, 1.5, 2]) {
     const tiles = await game.tiles();
     expect(tiles.codes.every((code) => code !== 0), `a tile of an unknown colour at ratio ${ratio}: ${tiles.codes}`);
     expect(tiles.differing === 0, `the tiles are not crisp at ratio ${ratio}: ${tiles.edges || tiles.differing}`);
+  };
+}
+
+// How to Play and the About window in the page's frames, in English and German, closed by the title bar's close.
+for (const [name, item, titles, what] of [["how-to-play-frame", "first", ["Quarvex", "Quarvex"], "How to Play"],
+                                          ["about-frame", "last", ["About Quarvex", "Über Quarvex"], "the About window"]]) {
+  cases[name] = async (game) => {
+    for (const [query, title] of [["", titles[0]], ["?lang=de", titles[1]]]) {
+      await game.open({ query });
+      const before = (await game.tiles()).codes.join();
+      await checkFrame(game, () => openByHelp(game, item), title);
+      // Modal: a click on Next Hint (in sight below How to Play) gives no hint.
+      await game.click("ButtonSolve");
+      await sleep(300);
+      await closeByTitleBar(game);
+      await game.until(async () => (await game.tiles()).differing === 0, `${what} has gone from the window`);
+      expect((await game.tiles()).codes.join() === before, `a click behind ${what} turned a layer`);
+      await answers(game, what);
+    }
   };
 }
 
