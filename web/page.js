@@ -29,8 +29,8 @@ const QuarvexPage = (() => {
     const wanted = languages();
     document.documentElement.lang = (wanted[0] || "en").replace(/_/g, "-");
     QuarvexOffline.start();
-    // Alt pressed and let go alone goes to the game's menu bar, as on the desktop: Firefox would show its own menu
-    // bar, and the letter after it would open that bar's menu (F10 still shows it). Qt keeps the key itself.
+    // Alt pressed and let go alone stays with the game, as Chromium leaves it: Firefox would show its own menu bar,
+    // and the letter after it would open that bar's menu instead of reaching the game (F10 still shows that bar).
     stage.screen.addEventListener("keyup", (event) => {
       if (event.key === "Alt") event.preventDefault();
     }, true);
