@@ -63,8 +63,11 @@ for step in "${steps[@]}"; do
     windows)
       QUARVEX_QT_WINDOWS_PREFIX=$(scripts/windows/build-qt.sh)
       export QUARVEX_QT_WINDOWS_PREFIX
+      # The build's test listings and the suite run their Windows programs in one Wine prefix, held up meanwhile.
+      exec {wine_hold}> >(scripts/windows/wine-run.sh --hold >/dev/null)
       build_preset windows
       ctest --preset windows -j "$jobs"
+      exec {wine_hold}>&-
       ;;
     web)
       scripts/web/build-page.sh --tests >/dev/null

@@ -4,6 +4,8 @@
 # environment's QT_* settings passed on, which Wine otherwise keeps from the program.
 # Usage: scripts/windows/wine-run.sh [--qt PREFIX] PROGRAM.exe [ARGUMENT]...
 #        scripts/windows/wine-run.sh --ready    (makes the prefix if need be and prints its path)
+#        scripts/windows/wine-run.sh --hold     (makes the prefix if need be, prints "held" once a program of its own
+#                                                runs in it, and keeps that program running until standard input ends)
 #   QUARVEX_WINEPREFIX  the Wine prefix (default ~/.cache/quarvex/wine, made on first use)
 set -euo pipefail
 
@@ -48,5 +50,11 @@ fi
 if [ "$1" = --ready ]; then
   echo "$WINEPREFIX"
   exit 0
+fi
+# The prefix's server winds down once its last program has ended, writing the registry before it lets go of its
+# socket: a program that starts in that time loses the server ("wine client error", "cannot connect"). A build and
+# its suite start and end hundreds of short programs in turns, so they hold one program running throughout.
+if [ "$1" = --hold ]; then
+  exec wine cmd /c "echo held& set /p held="
 fi
 exec wine "$@"
