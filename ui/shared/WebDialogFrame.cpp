@@ -48,10 +48,7 @@ void WebDialogFrame::Attach(QDialog& dialog, QWidget* over)
     new WebDialogFrame(dialog, over);
 }
 
-WebDialogFrame::WebDialogFrame(QDialog& dialog, QWidget* over)
-    : QObject(&dialog),
-      dialog_(dialog),
-      id_(NextId())
+WebDialogFrame::WebDialogFrame(QDialog& dialog, QWidget* over) : QObject(&dialog), dialog_(dialog), id_(NextId())
 {
     Frames()[id_] = this;
     dialog.installEventFilter(this);
@@ -124,7 +121,7 @@ void WebDialogFrame::TellPage()
     if (title.isEmpty())
         title = QCoreApplication::applicationName();
     emscripten::val::module_property("quarvexDialogPlaced")(id_, inScreen.x(), inScreen.y(), dialog_.width(),
-                                                             dialog_.height(), title.toStdString());
+                                                            dialog_.height(), title.toStdString());
 }
 
 void WebDialogFrame::TellClosed()

@@ -81,8 +81,8 @@ QString CubeWording::Full(const CubeSight& sight) const
     for (const CubeSight::Face face : CubeSight::Faces) {
         std::array<CubeSight::Colours, CubeSight::Size> rows {};
         for (int row = 0; row < CubeSight::Size; ++row) {
-            const CubeSight::Colours& colours = rows[static_cast<std::size_t>(row)] =
-                sight.StripColours(face, CubeSight::Strip::Row, row);
+            rows[static_cast<std::size_t>(row)] = sight.StripColours(face, CubeSight::Strip::Row, row);
+            const CubeSight::Colours& colours = rows[static_cast<std::size_t>(row)];
             // A row said before is named as a repeat: the one above as "same", another by the row that said it,
             // unless it is of one colour, whose word is shorter.
             const auto earlier = static_cast<int>(std::find(rows.begin(), rows.begin() + row, colours) - rows.begin());

@@ -77,7 +77,8 @@ QString TextForDrawnTiles(const ReferenceDrawing::Codes& drawn)
             while (earlier < row && !like(earlier))
                 ++earlier;
             const bool oneColour = std::count(tiles + 4 * row, tiles + 4 * row + 4, tiles[4 * row]) == 4;
-            const QString words = row > 0 && like(row - 1)      ? QStringLiteral("same")
+            const QString words = row > 0 && like(row - 1) ? QStringLiteral("same")
+                                  // cppcheck-suppress knownConditionTrueFalse ; the loop stops at a like row first
                                   : earlier < row && !oneColour ? QStringLiteral("like row %1").arg(earlier + 1)
                                                                 : RowWords(drawn[face], row);
             lines << (row == 0 ? FaceNames[face] + ' ' + words : words);
