@@ -36,30 +36,19 @@ int TitleBarHeight()
 
 void WebDialogFrame::Attach(QDialog& dialog, QWidget* over)
 {
-    // A dialog opened again keeps its frame, over the window it opens over now.
-    for (const auto& [id, frame] : Frames()) {
-        if (&frame->dialog_ == &dialog) {
-            frame->Over(over);
-            return;
-        }
-    }
     // Qt for the web draws its title bar on any window that asks for a title.
     dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowTitleHint) | Qt::FramelessWindowHint);
     new WebDialogFrame(dialog, over);
 }
 
-WebDialogFrame::WebDialogFrame(QDialog& dialog, QWidget* over) : QObject(&dialog), dialog_(dialog), id_(NextId())
+WebDialogFrame::WebDialogFrame(QDialog& dialog, QWidget* over)
+    : QObject(&dialog),
+      dialog_(dialog),
+      over_(over),
+      id_(NextId())
 {
     Frames()[id_] = this;
     dialog.installEventFilter(this);
-    Over(over);
-}
-
-void WebDialogFrame::Over(QWidget* over)
-{
-    if (!over_.isNull())
-        over_->removeEventFilter(this);
-    over_ = over;
     if (over != nullptr)
         over->installEventFilter(this);
 }

@@ -14,7 +14,7 @@ class QWidget;
 // it closes. The dialog owns it.
 class WebDialogFrame final : public QObject {
 public:
-    // Frames `dialog`, not yet shown, and centres it on `over` (null: on the screen).
+    // Frames `dialog`, not yet shown and opened once, and centres it on `over` (null: on the screen).
     static void Attach(QDialog& dialog, QWidget* over);
 
     // The page's close button: closes the dialog as its frame's close does on the desktop.
@@ -32,7 +32,6 @@ protected:
 private:
     WebDialogFrame(QDialog& dialog, QWidget* over);
 
-    void Over(QWidget* over);
     void Place();
     void TellPage();
     void TellClosed();
