@@ -37,32 +37,42 @@ def desktop_scene():
     return json.loads(subprocess.run([SCENE_TOOL], env=env, check=True, capture_output=True).stdout)
 
 
-def walk(node, found):
+def walk(node, found, into_pages=True):
     try:
         count = node.get_child_count()
     except GLib.Error:
         return
     found.append(node)
+    if not into_pages and node.get_role() == Atspi.Role.DOCUMENT_WEB:
+        return
     for i in range(count):
         child = node.get_child_at_index(i)
         if child is not None:
-            walk(child, found)
+            walk(child, found, into_pages)
 
 
-def document():
-    """The page's document in Firefox, once the twin has its buttons."""
+def document(controls):
+    """The page's document in Firefox, once the twin has a button named as each control and Firefox has the pressed
+    state of each checkable one among its attributes. Nothing in the page is asked its role before then: Firefox
+    answers a new toggle button's role from the element alone, a push button's, until those attributes reach it, and
+    keeps the first answer for good."""
+    names = {control["name"] for control in controls}
+    pressed = {control["name"]: str(control["checked"]).lower() for control in controls if control["checkable"]}
     for _ in range(600):
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is None or "Firefox" not in (app.get_name() or ""):
                 continue
-            nodes = []
-            walk(app, nodes)
-            for node in nodes:
-                if node.get_role() == Atspi.Role.DOCUMENT_WEB and node.get_name() == "Quarvex":
-                    if any(n.get_role() in (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON) for n in all_of(node)):
-                        return node
+            frame = []
+            walk(app, frame, into_pages=False)
+            for page in frame:
+                if page.get_role() != Atspi.Role.DOCUMENT_WEB or page.get_name() != "Quarvex":
+                    continue
+                attributes = {node.get_name(): node.get_attributes() for node in all_of(page)}
+                if names <= attributes.keys() and all(attributes[name].get("pressed") == value
+                                                      for name, value in pressed.items()):
+                    return page
         time.sleep(0.1)
     return fail("no page titled Quarvex with the twin's buttons in Firefox within 60 s")
 
@@ -129,9 +139,9 @@ def press(page, name):
 def main():
     expected = desktop_scene()
     window = expected["windows"][0]
-    page = document()
-
     wanted = window["controls"] + [item for menu in window["menus"] for item in menu["items"]]
+    page = document(wanted)
+
     found = buttons(page)
     check(len(found) == len(wanted), "%d buttons, the desktop has %d" % (len(found), len(wanted)))
     for button, control in zip(found, wanted):
