@@ -149,10 +149,10 @@ function virtualDisplay({ windowManager = false } = {}) {
   });
 }
 
-// Debian's Firefox ESR over WebDriver BiDi, headful on `display` (headless it has no WebGL), with Mesa's software
-// renderer. `inWindow`: in a real window that has the focus only when the window manager gives it, as a player's
-// (Firefox takes MOZ_HEADLESS set at all, even empty, for headless, and puppeteer has it take every window as
-// focused).
+// Debian's Firefox ESR over WebDriver BiDi: headless, with WebGL forced on, which Mesa's software renderer draws
+// (Firefox takes MOZ_HEADLESS set at all, even empty, for headless, and then has every window take the focus).
+// `inWindow`: in a real window on `display` instead, which has the focus only when the window manager gives it, as
+// a player's has.
 async function firefox(display, { inWindow = false } = {}) {
   const browserPath = process.env.QUARVEX_FIREFOX || executable('firefox-esr');
   if (!browserPath)
