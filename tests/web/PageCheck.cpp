@@ -6,7 +6,8 @@
 //                                             48 codes and how many pixels of the tiles differ from the reference
 //                                             (at a fractional SCALE, 0 or 1: whether the edges are not crisp)
 //   quarvex_page_check pixels SHOT.png X,Y... the colours at those points of SHOT, as #rrggbb
-//   quarvex_page_check differing A.png B.png  how many pixels of two shots of one size differ
+//   quarvex_page_check differing A.png B.png  how many pixels of two shots of one size differ, and how many of
+//                                             those B shows in the window's grey
 //   quarvex_page_check after MOVE CODE...     the 48 visible codes after MOVE, 0 where a hidden face's tile lands
 #include "ClockRandomSource.h"
 #include "CubePicture.h"
@@ -187,7 +188,9 @@ int Pixels(const QStringList& arguments)
     return Print({{QStringLiteral("colours"), colours}});
 }
 
-// Every pixel, as a line of the About window is one pixel wide: a few sample points can miss all that moved.
+// Every pixel, as a line of the About window is one pixel wide: a few sample points can miss all that moved. Also
+// how many of them the second shot shows in the window's grey: no line is drawn in it, so only an erased picture
+// turns a pixel of a line back to it.
 int Differing(const QStringList& arguments)
 {
     const QImage first = QImage(arguments.at(0)).convertToFormat(QImage::Format_RGB32);
@@ -195,10 +198,16 @@ int Differing(const QStringList& arguments)
     if (first.isNull() || first.size() != second.size())
         return 2;
     int differing = 0;
-    for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x)
-            differing += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
-    return Print({{QStringLiteral("differing"), differing}});
+    int erased = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) == second.pixel(x, y))
+                continue;
+            ++differing;
+            erased += second.pixel(x, y) == ReferenceDrawing::Background.rgb() ? 1 : 0;
+        }
+    }
+    return Print({{QStringLiteral("differing"), differing}, {QStringLiteral("erased"), erased}});
 }
 
 int After(const QStringList& arguments)

@@ -357,8 +357,18 @@ const cases = {
     const first = await game.shot();
     await game.until(async () => check("differing", first, await game.shot()).differing > 0,
                      "the About window's lines move");
+    // Clear: once a web of lines has built up, most of its pixels turn back to the window's grey, which the
+    // animation never draws (without Clear only the focus moving to it would, a few hundred pixels).
+    let web = 0;
+    let lined;
+    await game.until(async () => {
+      lined = await game.shot();
+      web = check("differing", first, lined).differing;
+      return web >= 3000;
+    }, "a web of lines has built up");
     await game.key("c", "Alt");
-    await sleep(100);
+    await game.until(async () => 2 * check("differing", lined, await game.shot()).erased >= web,
+                     "Clear has erased the lines");
     // Its OK closes it (Alt+O: Clear has the focus now), and the puzzle window answers again.
     await game.key("o", "Alt");
     await game.until(async () => (await game.tiles()).differing === 0, "the About window has closed");
