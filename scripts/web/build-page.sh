@@ -31,8 +31,12 @@ export QUARVEX_QT_WEB_PREFIX
     npm_dir=${QUARVEX_NPM_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quarvex/npm}
     mkdir -p "$npm_dir"
     [ -f "$npm_dir/package.json" ] || echo '{ "private": true }' >"$npm_dir/package.json"
-    [ -d "$npm_dir/node_modules/puppeteer-core" ] ||
-      PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$npm_dir" --no-audit --no-fund puppeteer-core@24
+    # One exact version, the one the tests were seen passing with: a newer one may speak commands that this
+    # Debian's Firefox ESR does not know yet.
+    puppeteer=24.43.1
+    installed=$(node -p "require('$npm_dir/node_modules/puppeteer-core/package.json').version" 2>/dev/null || true)
+    [ "$installed" = "$puppeteer" ] ||
+      PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$npm_dir" --no-audit --no-fund "puppeteer-core@$puppeteer"
   fi
   # A tree configured against another Qt for the web keeps that Qt's package folders in its cache.
   if [ -f build-web/CMakeCache.txt ] && ! grep -qF "QUARVEX_QT_WEB_PREFIX:PATH=$QUARVEX_QT_WEB_PREFIX" build-web/CMakeCache.txt; then
