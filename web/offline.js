@@ -1,32 +1,23 @@
 // Installs the page's service worker (service-worker.js), which keeps the page's files for visits without a
-// network. When a newer version of the page has been fetched, it takes over once the game has loaded, and the page
-// reloads into it: no page runs with the files of two versions.
+// network, once the game has drawn its window: the worker's install fetches every file again to keep it, which
+// would otherwise hold back the window's first picture. When a newer version of the page has been fetched, it
+// takes over, and the page reloads into it: no page runs with the files of two versions.
 'use strict';
 
 const QuarvexOffline = (() => {
   let loaded = false;
-  let waiting = null;
-
-  function handOver() {
-    if (loaded && waiting) {
-      waiting.postMessage('quarvex-take-over');
-      waiting = null;
-    }
-  }
 
   function watch(worker) {
     const settle = () => {
       // With no page of an older version in control, the first version simply starts.
-      if (worker.state === 'installed' && navigator.serviceWorker.controller) {
-        waiting = worker;
-        handOver();
-      }
+      if (worker.state === 'installed' && navigator.serviceWorker.controller)
+        worker.postMessage('quarvex-take-over');
     };
     worker.addEventListener('statechange', settle);
     settle();
   }
 
-  function start() {
+  function register() {
     if (!('serviceWorker' in navigator))
       return;
     const controlled = Boolean(navigator.serviceWorker.controller);
@@ -43,11 +34,13 @@ const QuarvexOffline = (() => {
     }, (error) => console.warn(`Quarvex will need the network next time: ${error}`));
   }
 
-  // The game has fetched everything it needs.
+  // The game has fetched everything it needs and is about to draw its window: the worker comes a frame after that.
   function gameLoaded() {
+    if (loaded)
+      return;
     loaded = true;
-    handOver();
+    requestAnimationFrame(() => requestAnimationFrame(register));
   }
 
-  return { start, gameLoaded };
+  return { gameLoaded };
 })();

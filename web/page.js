@@ -28,7 +28,6 @@ const QuarvexPage = (() => {
   function start() {
     const wanted = languages();
     document.documentElement.lang = (wanted[0] || "en").replace(/_/g, "-");
-    QuarvexOffline.start();
     // Alt pressed and let go alone stays with the game, as Chromium leaves it: Firefox would show its own menu bar,
     // and the letter after it would open that bar's menu instead of reaching the game (F10 still shows that bar).
     stage.screen.addEventListener("keyup", (event) => {
